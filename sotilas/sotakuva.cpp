@@ -1,0 +1,57 @@
+#include "sotilas/sotakuva.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "sotilas/pictures.h"
+
+namespace sotilas {
+
+Tsotakuva::Tsotakuva() {
+    Name = "sotakuva";
+    Caption = "sotakuva";
+    ScreenLeft = 191;
+    ScreenTop = 123;
+    ClientWidth = 563;
+    ClientHeight = 347;
+    Visible = false;
+    for (const ui::Picture& pic : AllPictures()) {
+        if (count_ == store_.size()) std::abort();  // the store is sized for every picture
+        ui::Sprite& sp = store_[count_++];
+        sp.Name = std::string(pic.name);
+        sp.Visible = false;
+        sp.SetBounds(0, 0, pic.width, pic.height);
+        sp.SetPicture(&pic);
+    }
+    for (int k = 1; k <= 16; ++k) {
+        p[k] = &Get("p" + std::to_string(k));
+        s[k] = &Get("s" + std::to_string(k));
+    }
+    for (int k = 1; k <= 9; ++k)
+        tox[k] = &Get("tox" + std::to_string(k));
+    for (int k = 1; k <= 3; ++k)
+        koppis[k] = &Get("koppis" + std::to_string(k));
+    soker = &Get("soker");
+}
+
+void Tsotakuva::FormCreate(MovementGroup& mv) {
+    SetEnemyPictures(mv, s);
+    SetPlayerPictures(mv, p);
+}
+
+const ui::Sprite& Tsotakuva::Get(std::string_view name) const {
+    for (std::size_t i = 0; i < count_; ++i) {
+        if (store_[i].Name == name) return store_[i];
+    }
+    std::abort();
+}
+
+void SetPlayerPictures(MovementGroup& mv, const std::array<const ui::Sprite*, 17>& pics) {
+    mv.player_pic = pics;
+}
+
+void SetEnemyPictures(MovementGroup& mv, const std::array<const ui::Sprite*, 17>& pics) {
+    mv.enemy_pic = pics;
+}
+
+}  // namespace sotilas
