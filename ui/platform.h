@@ -53,9 +53,8 @@ class FakePlatform : public Platform {
     explicit FakePlatform(std::uint32_t start = 0) : now_(start) {}
 
     std::uint32_t Tick() override {
-        std::uint32_t t = now_;
         now_ += per_read_;
-        return t;
+        return now_;
     }
     void WaitFrame(std::int32_t wait) override {
         ++waits_;
