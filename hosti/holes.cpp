@@ -1,16 +1,164 @@
 #include "hosti/holes.h"
 
+#include <array>
+#include <string_view>
+
+#include "sotilas/collisions.h"
+
 namespace hosti {
+namespace {
 
-// TODO(owner): not written yet
+// Slots 7..10 take part only in ten-ant games.
+constexpr int kAlwaysSlots = 6;
+constexpr int kLastSlot = 10;
 
-bool HoleBlocked(Game&, const ui::Sprite&) {
+// Enemies that reach home leave the field here; their slots stay taken.
+constexpr std::int16_t kSwallowedLeft = -20;
+
+// Where a player who enters a hole comes out, by the hole's name and the draw r = 1..3. The
+// numbers index TForce::kolo (1 is "kolo"). Entering "kolo" always leads to "kolo2".
+struct TunnelRoute {
+    std::string_view entered;
+    std::array<int, 3> exit_by_r;
+};
+constexpr std::array<TunnelRoute, 4> kTunnelRoutes{{
+    {"kolo", {2, 2, 2}},
+    {"kolo2", {1, 3, 4}},
+    {"kolo3", {1, 2, 4}},
+    {"kolo4", {1, 2, 3}},
+}};
+
+}  // namespace
+
+bool HoleBlocked(Game& g, const ui::Sprite& hole) {
+    GameState& gs = g.gs;
+    TForce& f = g.Force;
+    if (gs.enemy_mode == 8) return false;
+    for (int k = 1; k <= kAlwaysSlots; ++k) {
+        if (sotilas::Touches(f.enemy[k], hole)) return true;
+    }
+    if (f.six_ants.Checked) return false;
+    for (int k = kAlwaysSlots + 1; k <= kLastSlot; ++k) {
+        if (sotilas::Touches(f.enemy[k], hole)) return true;
+    }
     return false;
 }
-void SpawnEnemy(Game&, const ui::Sprite&) {}
-void SpawnFromHoles(Game&) {}
-void CheckTunnels(Game&) {}
-void TunnelPlayer(Game&, const ui::Sprite&) {}
-void SwallowEnemies(Game&) {}
+
+void SpawnEnemy(Game& g, const ui::Sprite& hole) {
+    GameState& gs = g.gs;
+    TForce& f = g.Force;
+    if (gs.enemy_mode == 8) return;
+
+    int slot = 0;
+    for (int k = 1; k <= kAlwaysSlots && slot == 0; ++k) {
+        if (gs.enemy_dead[k]) slot = k;
+    }
+    if (slot == 0 && f.six_ants.Checked) return;
+    for (int k = kAlwaysSlots + 1; k <= kLastSlot && slot == 0; ++k) {
+        if (gs.enemy_dead[k]) slot = k;
+    }
+    if (slot == 0) return;
+
+    ui::Sprite& e = f.enemy[slot];
+    e.Visible = true;
+    e.Left = static_cast<std::int16_t>(hole.Left + 5);
+    e.Top = static_cast<std::int16_t>(hole.Top + 5);
+    gs.enemy_dead[slot] = false;
+    ++gs.enemies_spawned;
+}
+
+void SpawnFromHoles(Game& g) {
+    GameState& gs = g.gs;
+    TForce& f = g.Force;
+    if (gs.enemies_spawned >= static_cast<std::int16_t>(gs.enemies_total)) return;
+
+    int turn = 0;
+    for (int h = 1; h <= 4 && turn == 0; ++h) {
+        if (f.kolo[h].Tag == 0 && f.kolo[h].Visible) turn = h;
+    }
+    if (turn == 0) return;
+    if (HoleBlocked(g, f.kolo[turn])) return;
+
+    SpawnEnemy(g, f.kolo[turn]);
+
+    // The rotation moves on whether or not a slot was free: a hole is marked used only when the
+    // next one takes part, and the cycle starts over once the last taking part has had its turn.
+    switch (turn) {
+        case 1:
+            if (f.kolo[2].Visible) f.kolo[1].Tag = 1;
+            break;
+        case 2:
+            if (f.kolo[3].Visible) {
+                f.kolo[2].Tag = 1;
+            } else {
+                f.kolo[1].Tag = 0;
+            }
+            break;
+        case 3:
+            if (f.kolo[4].Visible) {
+                f.kolo[3].Tag = 1;
+            } else {
+                f.kolo[1].Tag = 0;
+            }
+            break;
+        default:
+            for (int h = 1; h <= 4; ++h)
+                f.kolo[h].Tag = 0;
+            break;
+    }
+}
+
+void CheckTunnels(Game& g) {
+    GameState& gs = g.gs;
+    TForce& f = g.Force;
+    if (!gs.in_hole && gs.game_on) {
+        for (int h = 1; h <= 4; ++h) {
+            if (sotilas::Touches(f.mies, f.kolo[h])) {
+                TunnelPlayer(g, f.kolo[h]);
+                return;
+            }
+        }
+        return;
+    }
+    // The latch holds while the ant still stands on any hole, so the hole it came out of does
+    // not send it straight on.
+    for (int h = 1; h <= 4; ++h) {
+        if (sotilas::Touches(f.mies, f.kolo[h])) return;
+    }
+    gs.in_hole = false;
+}
+
+void TunnelPlayer(Game& g, const ui::Sprite& hole) {
+    GameState& gs = g.gs;
+    TForce& f = g.Force;
+
+    g.platform.Randomize();
+    gs.show_count = 0;
+    f.mies.Visible = false;
+
+    const int r = 1 + g.platform.RandomBelow(3);
+    for (const TunnelRoute& route : kTunnelRoutes) {
+        if (hole.Name != route.entered) continue;
+        const ui::Sprite& exit = f.kolo[route.exit_by_r[r - 1]];
+        f.mies.Left = exit.Left;
+        f.mies.Top = exit.Top;
+        break;
+    }
+    gs.in_hole = true;
+}
+
+void SwallowEnemies(Game& g) {
+    GameState& gs = g.gs;
+    TForce& f = g.Force;
+    if (!gs.game_on && !f.koppis.Visible) gs.enemy_mode = 8;
+    if (gs.enemy_mode != 8) return;
+    for (int k = 1; k <= kLastSlot; ++k) {
+        ui::Sprite& e = f.enemy[k];
+        if (sotilas::Touches(e, f.kolo[1])) {
+            e.Visible = false;
+            e.Left = kSwallowedLeft;
+        }
+    }
+}
 
 }  // namespace hosti

@@ -1,0 +1,240 @@
+// The result lines at the end of a level and the military ranks a won level gives.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "hosti/results.h"
+#include "program_fixture.h"
+
+namespace {
+
+struct RankName {
+    const char* english;
+    const char* finnish;
+    int health;
+};
+const std::array<RankName, 11> kRank{{
+    {"recruit", "alokas", 110},
+    {"private", "sotamies", 120},
+    {"corporal", "korpraali", 125},
+    {"sergeant", "kersantti", 130},
+    {"staff sergeant", "vääpeli", 135},
+    {"warrant officer", "vänrikki", 140},
+    {"lieutenant", "luutnantti", 145},
+    {"captain", "kapteeni", 155},
+    {"major", "majuri", 165},
+    {"colonel", "eversti", 180},
+    {"general", "kenraali", 250},
+}};
+
+class Results : public ::testing::Test {
+  protected:
+    testing_support::Program p;
+    hosti::Game& g = p.g();
+    hosti::GameState& gs = p.gs();
+    hosti::TForce& f = p.f();
+
+    void SetUp() override {
+        SetRank(0);
+        UseEnglish(true);
+        gs.health = 90;
+        gs.level = 1;
+        gs.kills = 0;
+        gs.enemies_total = 30;
+        gs.game_on = false;
+        for (ui::Label* l : {&f.voitetut, &f.peli_aika, &f.ylennys}) {
+            l->Visible = false;
+            l->Caption = "old";
+        }
+    }
+
+    void SetRank(int rank) {
+        f.arvo_nimi.Tag = rank;
+        f.arvo_nimi.Caption = kRank[rank].english;
+        f.engl_arvo.Caption = kRank[rank].english;
+        f.suom_arvo.Caption = kRank[rank].finnish;
+    }
+
+    void UseEnglish(bool english) {
+        f.English1.Checked = english;
+        f.Finnish1.Checked = !english;
+    }
+
+    // The level ends `ms` after it started, won (game_on) or lost.
+    void End(int level, std::int32_t ms, bool won, std::int32_t start = 5000) {
+        gs.level = static_cast<std::uint8_t>(level);
+        gs.game_on = won;
+        gs.level_start_time = start;
+        gs.death_time = static_cast<std::int32_t>(static_cast<std::uint32_t>(start) +
+                                                  static_cast<std::uint32_t>(ms));
+        if (won) gs.kills = gs.enemies_total;
+        hosti::ShowResults(g);
+    }
+};
+
+TEST_F(Results, PromotionRules) {
+    struct Case {
+        int from;
+        int level;
+        std::int32_t ms;
+        int to;
+    };
+    const std::vector<Case> cases = {
+        {0, 1, 30000, 1},   {0, 1, 95000, 1}, {0, 1, 29999, 2},   {0, 1, 16000, 2},
+        {0, 1, 15999, 3},   {0, 1, 0, 3},     {1, 1, 20000, 2},   {3, 1, 40000, 3},
+        {3, 1, 20000, 3},   {9, 1, 10000, 9}, {0, 2, 36000, 0},   {3, 2, 99000, 3},
+        {0, 2, 35999, 4},   {0, 2, 24000, 4}, {0, 2, 23000, 5},   {4, 2, 23999, 5},
+        {5, 2, 23000, 5},   {0, 2, 19000, 5}, {0, 2, 18999, 6},   {7, 2, 5000, 7},
+        {0, 3, 35000, 7},   {0, 3, 34999, 8}, {0, 3, 28000, 8},   {0, 3, 27999, 9},
+        {8, 3, 60000, 8},   {0, 4, 1000, 10}, {9, 4, 500000, 10}, {10, 4, 1000, 10},
+        {0, 5, 200000, 10}, {3, 5, 0, 10},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SetRank(c.from);
+        End(c.level, c.ms, true);
+        SCOPED_TRACE("rank " + std::to_string(c.from) + " level " + std::to_string(c.level) + " " +
+                     std::to_string(c.ms) + " ms");
+        EXPECT_EQ(gs.level_seconds, c.ms / 1000);
+        EXPECT_EQ(f.arvo_nimi.Tag, c.to);
+        EXPECT_EQ(f.arvo_nimi.Caption, kRank[c.to].english);
+        EXPECT_EQ(f.engl_arvo.Caption, kRank[c.to].english);
+        EXPECT_EQ(f.suom_arvo.Caption, kRank[c.to].finnish);
+        // Promoted or not, a won level sets the health from the rank.
+        EXPECT_EQ(gs.health, kRank[c.to].health);
+    }
+}
+
+TEST_F(Results, TimeIsAWrapAroundDifferenceOfTicks) {
+    End(1, 31000, true, static_cast<std::int32_t>(0xFFFFF000u));
+    EXPECT_EQ(gs.level_ms, 31000);
+    EXPECT_EQ(gs.level_seconds, 31);
+    EXPECT_EQ(f.arvo_nimi.Tag, 1);
+}
+
+TEST_F(Results, DeathKeepsRankAndHealth) {
+    SetRank(2);
+    gs.health = 125;
+    gs.kills = 3;
+    End(1, 5000, false);
+    EXPECT_EQ(f.arvo_nimi.Tag, 2);
+    EXPECT_EQ(f.arvo_nimi.Caption, "corporal");
+    EXPECT_EQ(gs.health, 125);
+}
+
+TEST_F(Results, LayoutOfTheLines) {
+    gs.kills = 4;
+    End(2, 7000, false);
+    for (const ui::Label* l : {&f.voitetut, &f.peli_aika, &f.ylennys}) {
+        EXPECT_TRUE(l->Visible) << l->Name;
+        EXPECT_EQ(l->Left, 0) << l->Name;
+        EXPECT_EQ(l->Width, 512) << l->Name;
+    }
+    EXPECT_EQ(f.voitetut.Top, 42);
+    EXPECT_EQ(f.peli_aika.Top, 68);
+    EXPECT_EQ(f.ylennys.Top, 94);
+    EXPECT_EQ(f.ylennys.Caption, "");
+}
+
+TEST_F(Results, TextsInBothLanguages) {
+    struct Case {
+        bool english;
+        int kills;
+        bool won;
+        const char* voitetut;
+        const char* peli_aika;
+        const char* ylennys;
+    };
+    const std::vector<Case> cases = {
+        {true, 0, false, "", "They caught you in 25 seconds", ""},
+        {false, 0, false, "", "Ne nappasivat sinut 25 sekunnissa", ""},
+        {true, 7, false, "You have beaten 7 ants", "It took 25 seconds", ""},
+        {false, 7, false, "Päihitit 7 muuraihaista", "Aikaa kului 25 sekuntia", ""},
+        {true, 1, false, "You have beaten 1 ants", "It took 25 seconds", ""},
+        {true, 30, true, "You just beat the whole local ant population (30 ants)",
+         "It took 25 seconds", "Your military rank: corporal"},
+        {false, 30, true, "Päihitit koko paikallisen muurahaispopulaation (30 muuraihaista)",
+         "Aikaa kului 25 sekuntia", "Sotilasarvosi: korpraali"},
+        // All killed, then a poison cloud got the player: the full count, no promotion.
+        {true, 30, false, "You just beat the whole local ant population (30 ants)",
+         "It took 25 seconds", "Your military rank: recruit"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        UseEnglish(c.english);
+        gs.kills = static_cast<std::int16_t>(c.kills);
+        gs.level = 1;
+        gs.game_on = c.won;
+        gs.level_start_time = 2000;
+        gs.death_time = 2000 + 25999;
+        hosti::ShowResults(g);
+        SCOPED_TRACE(std::string(c.english ? "English " : "Finnish ") + std::to_string(c.kills));
+        EXPECT_EQ(f.voitetut.Caption, c.voitetut);
+        EXPECT_EQ(f.peli_aika.Caption, c.peli_aika);
+        EXPECT_EQ(f.ylennys.Caption, c.ylennys);
+        EXPECT_TRUE(f.voitetut.Visible);
+        EXPECT_TRUE(f.peli_aika.Visible);
+    }
+}
+
+TEST_F(Results, FinnishWinShowsTheFinnishRankName) {
+    UseEnglish(false);
+    End(3, 20000, true);
+    EXPECT_EQ(f.arvo_nimi.Tag, 9);
+    EXPECT_EQ(f.arvo_nimi.Caption, "eversti");
+    EXPECT_EQ(f.engl_arvo.Caption, "colonel");
+
+    SetUp();  // no promotion: the name is still the Finnish one
+    UseEnglish(false);
+    SetRank(4);
+    f.arvo_nimi.Caption = "vääpeli";
+    End(2, 40000, true);
+    EXPECT_EQ(f.arvo_nimi.Caption, "vääpeli");
+    EXPECT_EQ(f.ylennys.Caption, "Sotilasarvosi: vääpeli");
+}
+
+TEST_F(Results, UnknownRankNumberChangesNothing) {
+    f.arvo_nimi.Tag = 11;
+    f.suom_arvo.Caption = "x";
+    gs.health = 77;
+    hosti::ShowFinnishRank(g);
+    EXPECT_EQ(f.suom_arvo.Caption, "x");
+    EXPECT_EQ(gs.health, 77);
+}
+
+// New Game makes a recruit with 90 health; any win of level 1 gives at least 120.
+TEST_F(Results, NewGameThenWinLevelOne) {
+    SetRank(6);
+    p.Click(f.NewGame1);
+    ASSERT_EQ(gs.level, 1);
+    ASSERT_EQ(gs.health, 90);
+    ASSERT_EQ(f.arvo_nimi.Tag, 0);
+    for (std::int32_t ms : {95000, 30000, 29999, 15999, 100}) {
+        SetRank(0);
+        gs.health = 90;
+        End(1, ms, true, gs.level_start_time);
+        EXPECT_GE(gs.health, 120) << ms;
+    }
+}
+
+// The status display follows the language, from the names the rank code keeps in both.
+TEST_F(Results, RankNameFollowsALanguageSwitch) {
+    End(1, 20000, true);  // corporal
+    p.Click(f.Finnish1);
+    EXPECT_EQ(f.arvo_nimi.Caption, "korpraali");
+    p.Click(f.English1);
+    EXPECT_EQ(f.arvo_nimi.Caption, "corporal");
+
+    SetUp();  // a win without promotion
+    SetRank(3);
+    End(1, 50000, true);
+    p.Click(f.Finnish1);
+    EXPECT_EQ(f.arvo_nimi.Caption, "kersantti");
+    p.Click(f.English1);
+    EXPECT_EQ(f.arvo_nimi.Caption, "sergeant");
+}
+
+}  // namespace
