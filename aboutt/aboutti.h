@@ -8,7 +8,18 @@ namespace aboutt {
 struct Taboutti : ui::Window {
     Taboutti();
 
+    ui::Bar Shape1;
+    ui::Sprite Image1;
+    ui::Label Label1;
+    ui::Label Label6;
+    ui::Label Label2;
+    ui::Label Label3;
+    ui::Label Label4;  // the author credit line
+    ui::Label Label5;  // "Made in Finland", shown in English only
     ui::Button Button1;
 };
+
+// The OK button: hides the window.
+void Button1Click(Taboutti& w);
 
 }  // namespace aboutt

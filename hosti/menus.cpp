@@ -1,23 +1,101 @@
 #include "hosti/menus.h"
 
+#include "hosti/levels.h"
+
 namespace hosti {
+namespace {
 
-// TODO(owner): not written yet
+// Select Level keeps health and rank: a level chosen this way starts with what the last game
+// left.
+void SelectLevel(Game& g, int level) {
+    g.Force.GameSpeed1.Enabled = false;
+    g.gs.enemy_base_mode = 1;
+    g.gs.level = static_cast<std::uint8_t>(level);
+    StartLevel(g, level);
+}
 
-void NewGame1Click(Game&) {}
-void Level11Click(Game&) {}
-void Level21Click(Game&) {}
-void Level31Click(Game&) {}
-void Level41Click(Game&) {}
-void Level51Click(Game&) {}
-void ExitGame1Click(Game&) {}
-void normal1Click(Game&) {}
-void faster2Click(Game&) {}
-void Fastest2Click(Game&) {}
-void six_antsClick(Game&) {}
-void ten_antsClick(Game&) {}
-void HowtoPlay1Click(Game&) {}
-void About1Click(Game&) {}
-void WindowSizeClick(Game&, int) {}
+void SetGameSpeed(Game& g, ui::MenuItem& checked, std::int32_t budget) {
+    TForce& f = g.Force;
+    f.normal1.Checked = &checked == &f.normal1;
+    f.faster2.Checked = &checked == &f.faster2;
+    f.fastest2.Checked = &checked == &f.fastest2;
+    g.gs.frame_budget = budget;
+}
+
+}  // namespace
+
+// A new game starts over as a recruit with less health than start-up gives.
+void NewGame1Click(Game& g) {
+    GameState& gs = g.gs;
+    TForce& f = g.Force;
+    f.GameSpeed1.Enabled = false;
+    f.arvo_nimi.Caption = "recruit";
+    gs.health = 90;
+    f.suom_arvo.Caption = "alokas";
+    f.engl_arvo.Caption = "recruit";
+    f.arvo_nimi.Tag = 0;
+    gs.enemy_base_mode = 1;
+    gs.level = 1;
+    StartLevel1(g);
+}
+
+void Level11Click(Game& g) {
+    SelectLevel(g, 1);
+}
+void Level21Click(Game& g) {
+    SelectLevel(g, 2);
+}
+void Level31Click(Game& g) {
+    SelectLevel(g, 3);
+}
+void Level41Click(Game& g) {
+    SelectLevel(g, 4);
+}
+void Level51Click(Game& g) {
+    SelectLevel(g, 5);
+}
+
+void ExitGame1Click(Game& g) {
+    g.Force.Close();
+}
+
+// The check marks only mirror the frame budget, which the next frame reads.
+void normal1Click(Game& g) {
+    SetGameSpeed(g, g.Force.normal1, 40);
+}
+void faster2Click(Game& g) {
+    SetGameSpeed(g, g.Force.faster2, 25);
+}
+void Fastest2Click(Game& g) {
+    SetGameSpeed(g, g.Force.fastest2, 10);
+}
+
+// The check marks are the option's only store; the frame loop, the holes and the bites read
+// them.
+void six_antsClick(Game& g) {
+    g.Force.six_ants.Checked = true;
+    g.Force.ten_ants.Checked = false;
+}
+void ten_antsClick(Game& g) {
+    g.Force.ten_ants.Checked = true;
+    g.Force.six_ants.Checked = false;
+}
+
+void HowtoPlay1Click(Game& g) {
+    g.helppi.Show();
+}
+void About1Click(Game& g) {
+    g.aboutti.Show();
+}
+
+// A zoom of the whole client area for today's screens; the play does not see it.
+void WindowSizeClick(Game& g, int scale) {
+    TForce& f = g.Force;
+    if (scale < 1 || scale > 3) return;
+    f.scale = scale;
+    f.size1x.Checked = scale == 1;
+    f.size2x.Checked = scale == 2;
+    f.size3x.Checked = scale == 3;
+}
 
 }  // namespace hosti

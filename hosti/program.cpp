@@ -45,8 +45,8 @@ void BindHandlers(Game& g) {
     f.HowtoPlay1.OnClick = [&g] { HowtoPlay1Click(g); };
     f.About1.OnClick = [&g] { About1Click(g); };
 
-    g.helppi.Button1.OnClick = [&g] { g.helppi.Hide(); };
-    g.aboutti.Button1.OnClick = [&g] { g.aboutti.Hide(); };
+    g.helppi.Button1.OnClick = [&g] { helpp::Button1Click(g.helppi); };
+    g.aboutti.Button1.OnClick = [&g] { aboutt::Button1Click(g.aboutti); };
 }
 
 }  // namespace
