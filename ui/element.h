@@ -127,11 +127,20 @@ struct MenuItem {
     bool Enabled = true;
     std::string shortcut;  // "F1", "F2" or empty
     std::vector<MenuItem*> items;
+    MenuItem* parent = nullptr;  // the submenu this item sits in, if any
     std::function<void()> OnClick;
 
-    // A click as the menu makes it: nothing happens on a disabled item or one without a handler.
+    // Whether a click can reach the item: neither it nor a submenu it sits in is disabled.
+    bool Reachable() const {
+        for (const MenuItem* m = this; m != nullptr; m = m->parent) {
+            if (!m->Enabled) return false;
+        }
+        return true;
+    }
+    // A click as the menu makes it: nothing happens on an item that cannot be reached or that
+    // has no handler.
     void Click() {
-        if (Enabled && OnClick) OnClick();
+        if (Reachable() && OnClick) OnClick();
     }
 };
 

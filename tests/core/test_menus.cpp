@@ -159,6 +159,10 @@ TEST(Menus, NumberOfAntsCanBeChangedOnlyBetweenLevels) {
     EXPECT_TRUE(f.GameSpeed1.Enabled);
     p.Click(f.NewGame1);
     EXPECT_FALSE(f.GameSpeed1.Enabled);
+    // Inside the disabled submenu the items cannot be clicked.
+    p.Click(f.six_ants);
+    EXPECT_FALSE(f.six_ants.Checked);
+    EXPECT_TRUE(f.ten_ants.Checked);
     hosti::KillPlayer(p.g());
     EXPECT_TRUE(f.GameSpeed1.Enabled);
     p.Press(hosti::VK_SPACE);  // replay
