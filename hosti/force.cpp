@@ -43,7 +43,8 @@ void Item(ui::MenuItem& m, const char* name, const char* caption,
     m.Name = name;
     m.Caption = caption;
     m.items.assign(items.begin(), items.end());
-    for (ui::MenuItem* child : m.items) child->parent = &m;
+    for (ui::MenuItem* child : m.items)
+        child->parent = &m;
 }
 
 void Separator(ui::MenuItem& m, const char* name) {

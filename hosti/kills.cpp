@@ -1,5 +1,7 @@
 #include "hosti/kills.h"
 
+#include "hosti/text.h"
+
 #include <string>
 
 #include "hosti/results.h"
@@ -46,7 +48,7 @@ void KillEnemy(Game& g, ui::Sprite& enemy) {
     }
 
     ++gs.kills;
-    f.ammutut.Caption = "x " + std::to_string(gs.kills);
+    FormatCaption(f.ammutut.Caption, "x %d", gs.kills);
 
     sotilas::KnockBack(gs, enemy);
 

@@ -4,6 +4,8 @@
 #include <climits>
 #include <string>
 
+#include "hosti/text.h"
+
 namespace hosti {
 namespace {
 
@@ -85,28 +87,30 @@ void ShowResults(Game& g) {
     if (gs.game_on) AwardRank(g);
 
     const bool english = g.English();
-    const std::string n = std::to_string(gs.kills);
-    const std::string s = std::to_string(gs.level_seconds);
+    const int n = gs.kills;
+    const int secs = gs.level_seconds;
     if (gs.kills == 0) {
         f.voitetut.Caption.clear();
-        f.peli_aika.Caption = english ? "They caught you in " + s + " seconds"
-                                      : "Ne nappasivat sinut " + s + " sekunnissa";
+        FormatCaption(
+            f.peli_aika.Caption,
+            english ? "They caught you in %d seconds" : "Ne nappasivat sinut %d sekunnissa", secs);
     } else if (gs.kills == static_cast<std::int16_t>(gs.enemies_total)) {
         if (english) {
-            f.voitetut.Caption = "You just beat the whole local ant population (" + n + " ants)";
-            f.peli_aika.Caption = "It took " + s + " seconds";
-            f.ylennys.Caption = "Your military rank: " + f.arvo_nimi.Caption;
+            FormatCaption(f.voitetut.Caption,
+                          "You just beat the whole local ant population (%d ants)", n);
+            FormatCaption(f.peli_aika.Caption, "It took %d seconds", secs);
+            FormatCaption(f.ylennys.Caption, "Your military rank: %s", f.arvo_nimi.Caption.c_str());
         } else {
-            f.voitetut.Caption =
-                "Päihitit koko paikallisen muurahaispopulaation (" + n + " muuraihaista)";
-            f.peli_aika.Caption = "Aikaa kului " + s + " sekuntia";
-            f.ylennys.Caption = "Sotilasarvosi: " + f.suom_arvo.Caption;
+            FormatCaption(f.voitetut.Caption,
+                          "Päihitit koko paikallisen muurahaispopulaation (%d muuraihaista)", n);
+            FormatCaption(f.peli_aika.Caption, "Aikaa kului %d sekuntia", secs);
+            FormatCaption(f.ylennys.Caption, "Sotilasarvosi: %s", f.suom_arvo.Caption.c_str());
         }
     } else {
-        f.voitetut.Caption =
-            english ? "You have beaten " + n + " ants" : "Päihitit " + n + " muuraihaista";
-        f.peli_aika.Caption =
-            english ? "It took " + s + " seconds" : "Aikaa kului " + s + " sekuntia";
+        FormatCaption(f.voitetut.Caption,
+                      english ? "You have beaten %d ants" : "Päihitit %d muuraihaista", n);
+        FormatCaption(f.peli_aika.Caption,
+                      english ? "It took %d seconds" : "Aikaa kului %d sekuntia", secs);
     }
 
     f.peli_aika.Visible = true;
