@@ -1,0 +1,559 @@
+// Ground tiles: 128x128 textures that repeat without a seam (every pattern is painted
+// modulo 128), and the special tiles that lie among them.
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+#include "art.h"
+#include "levels.h"
+#include "paint.h"
+#include "palette.h"
+
+namespace paint {
+namespace {
+
+constexpr double kTau = 6.28318530717958647692;
+constexpr int T = 128;
+
+int Wrap(int v) {
+    return ((v % T) + T) % T;
+}
+double Grain(int x, int y, std::uint32_t seed) {
+    return (Hash(Wrap(x), Wrap(y), seed) & 1023) / 1023.0;
+}
+
+template <typename F>
+void EachPixel(QImage& img, F f) {
+    for (int y = 0; y < img.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            line[x] = f(x, y, line[x]);
+    }
+}
+
+// --- sand -----------------------------------------------------------------------------------
+
+QImage Sand() {
+    QImage t = NewOpaque(T, T);
+    EachPixel(t, [](int x, int y, QRgb) {
+        const double big = Fbm(x, y, 4, 3, 11);
+        const double mid = Fbm(x, y, 16, 2, 12);
+        const double ripple = std::sin(kTau * (5 * x + 2 * y) / T + 5 * Noise(x, y, 4, 13));
+        const double v = 0.55 + 0.2 * (big - 0.5) + 0.22 * (mid - 0.5) + 0.03 * ripple +
+                         0.2 * (Grain(x, y, 14) - 0.5);
+        return Blend(Ramp::Sand, v);
+    });
+    // single dark and light grains
+    EachPixel(t, [](int x, int y, QRgb c) {
+        const double g = Grain(x, y, 15);
+        if (g < 0.05) return Mix(c, Tone(Ramp::Sand, 1), 0.6);
+        if (g > 0.965) return Mix(c, Tone(Ramp::Sand, 8), 0.7);
+        return c;
+    });
+    // small pebbles, each with its shadow and a glint
+    Rng rng(16);
+    struct Pebble {
+        double x, y, r;
+        Ramp ramp;
+        double shade;
+    };
+    std::vector<Pebble> pebbles;
+    for (int i = 0; i < 34; ++i) {
+        pebbles.push_back({rng.Uni(0, T), rng.Uni(0, T), rng.Uni(0.6, i < 6 ? 2.2 : 1.3),
+                           rng.Int(3) == 0 ? Ramp::Stone : Ramp::Sand, rng.Uni(0.2, 0.6)});
+    }
+    Wrapped(t, [&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        for (const Pebble& b : pebbles) {
+            p.setBrush(QColor(Tone(Ramp::Sand, 1)));
+            p.drawEllipse(QPointF(b.x + 0.6, b.y + 0.6), b.r, b.r * 0.8);
+            p.setBrush(QColor(Blend(b.ramp, b.shade)));
+            p.drawEllipse(QPointF(b.x, b.y), b.r, b.r * 0.8);
+            if (b.r > 1.0) {
+                p.setBrush(QColor(Blend(b.ramp, b.shade + 0.35)));
+                p.drawEllipse(QPointF(b.x - b.r * 0.35, b.y - b.r * 0.3), b.r * 0.4, b.r * 0.35);
+            }
+        }
+    });
+    return t;
+}
+
+// --- grass ----------------------------------------------------------------------------------
+
+// Short blades of grass scattered over the tile; `wrap` carries blades across the edges so
+// the tile repeats, and is off where a tile must keep its edges as they are.
+void GrassBlades(QImage& t, std::uint32_t seed, int count,
+                 const std::function<bool(double, double)>& where, bool wrap = true) {
+    Rng rng(seed);
+    struct Blade {
+        QPointF a, b;
+        QRgb colour, tip;
+    };
+    std::vector<Blade> dark, light;
+    for (int i = 0; i < count; ++i) {
+        const double x = rng.Uni(0, T), y = rng.Uni(0, T);
+        const double ang = rng.Uni(0, kTau);
+        const double len = rng.Uni(2.0, 5.5);
+        const QPointF a(x, y), b(x + len * std::cos(ang), y + len * std::sin(ang));
+        if (!where(x, y)) continue;
+        const double clump = Fbm(x, y, 8, 2, seed + 5);
+        if (rng.Uni() < 0.38) {
+            dark.push_back({a, b, Blend(Ramp::Grass, rng.Uni(0.08, 0.28)), 0});
+        } else {
+            const double s = 0.45 + 0.4 * clump + rng.Uni(-0.12, 0.12);
+            light.push_back({a, b, Blend(Ramp::Grass, s), Blend(Ramp::Grass, s + 0.18)});
+        }
+    }
+    auto paint = [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        for (const Blade& b : dark) {
+            p.setPen(QPen(QColor(b.colour), 1));
+            p.drawLine(b.a, b.b);
+        }
+        for (const Blade& b : light) {
+            p.setPen(QPen(QColor(b.colour), 1));
+            p.drawLine(b.a, b.b);
+            p.setPen(QPen(QColor(b.tip), 1));
+            p.drawPoint(b.b);
+        }
+    };
+    if (wrap) {
+        Wrapped(t, paint);
+    } else {
+        QPainter p(&t);
+        paint(p);
+    }
+}
+
+QImage Grass() {
+    QImage t = NewOpaque(T, T);
+    EachPixel(t, [](int x, int y, QRgb) {
+        const double big = Fbm(x, y, 4, 3, 21);
+        const double mid = Fbm(x, y, 16, 2, 22);
+        const double v =
+            0.4 + 0.3 * (big - 0.5) + 0.22 * (mid - 0.5) + 0.14 * (Grain(x, y, 23) - 0.5);
+        return Blend(Ramp::Grass, v);
+    });
+    GrassBlades(t, 24, 2300, [](double, double) { return true; });
+    // a few clover flowers
+    Rng rng(25);
+    std::vector<QPointF> flowers;
+    for (int i = 0; i < 3; ++i)
+        flowers.push_back({rng.Uni(0, T), rng.Uni(0, T)});
+    Wrapped(t, [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(Qt::NoPen);
+        for (QPointF f : flowers) {
+            p.setBrush(QColor(Tone(Ramp::Grass, 1)));
+            p.drawRect(QRectF(f.x() - 1, f.y(), 3, 2));
+            p.setBrush(QColor(Tone(Ramp::Grey, 14)));
+            p.drawRect(QRectF(f.x() - 1, f.y() - 1, 3, 2));
+            p.setBrush(QColor(Tone(Ramp::Yellow, 5)));
+            p.drawRect(QRectF(f.x(), f.y() - 1, 1, 1));
+        }
+    });
+    return t;
+}
+
+// --- wood -----------------------------------------------------------------------------------
+
+// The seam between two boards runs at this row, clear of every hole painted on the wood.
+constexpr int kBoardSeam = 80;
+
+QImage Wood() {
+    QImage t = NewOpaque(T, T);
+    EachPixel(t, [](int x, int y, QRgb) {
+        // the grain wanders: rows bent by slow noise, lines at uneven spacing
+        const double warp = 16 * (Fbm(x, y, 2, 2, 31) - 0.5) + 4 * (Noise(x, y, 8, 32) - 0.5);
+        const double g = (y + warp) / T;
+        auto line = [](double u, double sharp) {
+            const double f = u - std::floor(u);
+            return std::exp(-sharp * (f - 0.5) * (f - 0.5));
+        };
+        const double wide = line(g * 7 + 0.6 * Noise(x, y, 4, 33), 60);
+        const double thin = line(g * 23 + 0.8 * Noise(x, y, 8, 34), 140);
+        const double streak = Fbm(x, y * 0.125, 8, 3, 35);  // long pale and dark streaks
+        double v = 0.56 + 0.22 * (streak - 0.5) + 0.1 * (Fbm(x, y, 2, 2, 36) - 0.5) - 0.16 * wide -
+                   0.07 * thin + 0.05 * (Grain(x, y, 37) - 0.5);
+        return Blend(Ramp::Wood, v);
+    });
+    // one board ends and the next starts
+    for (int x = 0; x < T; ++x) {
+        t.setPixel(x, kBoardSeam, Mix(t.pixel(x, kBoardSeam), Tone(Ramp::Wood, 0), 0.8));
+        t.setPixel(x, kBoardSeam + 1, Mix(t.pixel(x, kBoardSeam + 1), Tone(Ramp::Wood, 2), 0.45));
+        t.setPixel(x, kBoardSeam - 1, Mix(t.pixel(x, kBoardSeam - 1), Tone(Ramp::Wood, 8), 0.3));
+    }
+    return t;
+}
+
+// --- bathroom tiles ---------------------------------------------------------------------------
+
+QImage BathTiles() {
+    QImage t = NewOpaque(T, T);
+    EachPixel(t, [](int x, int y, QRgb) {
+        const int tx = x % 32, ty = y % 32;
+        if (tx == 0 || ty == 0) {
+            return Blend(Ramp::Mortar, 0.72 + 0.2 * (Grain(x, y, 41) - 0.5));
+        }
+        const int id = (x / 32) + 4 * (y / 32);
+        double v = 0.6 + 0.06 * ((Hash(id, 0, 42) & 255) / 255.0 - 0.5);
+        v += 0.05 * (1 - (tx + ty) / 64.0);  // gloss toward the top left of each tile
+        v += 0.04 * (Fbm(x, y, 8, 2, 43) - 0.5) + 0.03 * (Grain(x, y, 44) - 0.5);
+        if (tx == 1 || ty == 1) v += 0.18;
+        if (tx == 31 || ty == 31) v -= 0.16;
+        const double spot = std::hypot(tx - 9.0, ty - 8.0);  // a soft reflection
+        if (spot < 3.5) v += 0.08;
+        return Blend(Ramp::TileBlue, v);
+    });
+    return t;
+}
+
+// --- brick ----------------------------------------------------------------------------------
+
+QImage Brick() {
+    QImage t = NewOpaque(T, T);
+    EachPixel(t, [](int x, int y, QRgb) {
+        const int course = y / 16;
+        const int bx = (x + (course % 2) * 16) % T;
+        const int ty = y % 16, tx = bx % 32;
+        if (ty >= 14 || tx >= 30) {
+            return Blend(Ramp::Mortar, 0.42 + 0.35 * (Fbm(x, y, 32, 1, 51) - 0.5) +
+                                           0.2 * (Grain(x, y, 52) - 0.5));
+        }
+        const int id = bx / 32 + 4 * course;
+        const double own = (Hash(id, 1, 53) & 255) / 255.0 - 0.5;
+        double v =
+            0.5 + 0.22 * own + 0.14 * (Fbm(x, y, 16, 2, 54) - 0.5) + 0.14 * (Grain(x, y, 55) - 0.5);
+        if (ty == 0) v += 0.12;
+        if (tx == 0) v += 0.06;
+        if (ty == 13) v -= 0.14;
+        if (tx == 29) v -= 0.08;
+        if (Grain(x, y, 56) < 0.03) v -= 0.25;  // pits in the fired clay
+        return Blend(Ramp::Brick, v);
+    });
+    return t;
+}
+
+// --- specials -------------------------------------------------------------------------------
+
+// Grass with a patch of sand under level 1's sand hole. The sand is the sand tile moved so
+// that the hole picture, which is painted on the sand of level 2, fits here too.
+QImage GrassWithSand(const QImage& grass, const QImage& sand) {
+    QImage t = grass.copy();
+    const QPointF c(66.5, 68.5);
+    auto edge = [&](double x, double y) {
+        const double a = std::atan2(y - c.y(), x - c.x());
+        const double r = 26 + 2.5 * std::sin(3 * a + 1) + 1.8 * std::sin(5 * a + 4) +
+                         3 * (Noise(x, y, 32, 61) - 0.5);
+        return std::hypot(x - c.x(), y - c.y()) - r;
+    };
+    EachPixel(t, [&](int x, int y, QRgb g) {
+        const double d = edge(x, y);
+        const QRgb s = sand.pixel(Wrap(x + 24), Wrap(y - 52));
+        if (d < -2) return s;
+        if (d < 0) return Mix(s, Tone(Ramp::Sand, 2), 0.35);  // trodden rim
+        if (d < 2.5) return Mix(g, Tone(Ramp::Grass, 1), 0.3);
+        return g;
+    });
+    // grass creeps over the rim
+    GrassBlades(
+        t, 62, 2300,
+        [&](double x, double y) {
+            const double d = edge(x, y);
+            return d > -3 && d < 1.5;
+        },
+        false);
+    return t;
+}
+
+// Grass with a stream across the top-left corner (it only lies in the top-left tile, so
+// it may run off the top and left edges).
+QImage GrassWithStream(const QImage& grass) {
+    QImage t = grass.copy();
+    const QPointF c(-12, -12);
+    EachPixel(t, [&](int x, int y, QRgb g) {
+        const double r = std::hypot(x - c.x(), y - c.y());
+        const double a = std::atan2(y - c.y(), x - c.x());
+        const double mid = 74 + 4 * std::sin(a * 5 + 0.7) + 2 * (Noise(x, y, 16, 71) - 0.5);
+        const double half = 9 + 1.5 * std::sin(a * 7 + 2);
+        const double d = std::abs(r - mid);
+        if (d < half) {
+            const double across = (r - mid) / half;
+            double v = 0.42 - 0.22 * (1 - across * across);
+            const double ripple = std::sin(a * 90 + across * 3 + 6 * Noise(x, y, 16, 72));
+            if (ripple > 0.75) v += 0.28;
+            if (ripple < -0.9) v -= 0.06;
+            if (Grain(x, y, 73) > 0.985) v = 0.95;  // glints
+            return Blend(Ramp::Water, v);
+        }
+        if (d < half + 2.5) {
+            const double v = 0.25 + 0.2 * Noise(x, y, 32, 74);
+            return Blend(Ramp::DarkBrown, v + 0.35);
+        }
+        if (d < half + 4.5) return Mix(g, Tone(Ramp::Grass, 1), 0.45);
+        return g;
+    });
+    GrassBlades(
+        t, 75, 2300,
+        [&](double x, double y) {
+            const double r = std::hypot(x - c.x(), y - c.y());
+            const double a = std::atan2(y - c.y(), x - c.x());
+            const double mid = 74 + 4 * std::sin(a * 5 + 0.7);
+            const double d = std::abs(r - mid) - (9 + 1.5 * std::sin(a * 7 + 2));
+            return d > 0.5 && d < 5;
+        },
+        false);
+    return t;
+}
+
+// Tiles with a round drain grate exactly under the level-4 hole (offset 56,56, 25x25).
+QImage TilesWithDrain(const QImage& tiles) {
+    QImage t = tiles.copy();
+    const QPointF c(68.5, 68.5);
+    EachPixel(t, [&](int x, int y, QRgb s) {
+        const double dx = x + 0.5 - c.x(), dy = y + 0.5 - c.y();
+        const double d = std::hypot(dx, dy);
+        if (d > 17) return s;
+        if (d > 12.5) return Mix(s, Tone(Ramp::Stone, 2), 0.35 * (17 - d) / 4.5);  // grime
+        if (d > 10.5) {
+            // the steel rim, lit from the top left
+            const double lit = -(dx + dy) / (d * 1.414);
+            return Blend(Ramp::Grey, 0.55 + 0.3 * lit - 0.15 * std::abs(d - 11.5));
+        }
+        // bars across the dark opening; the middle one is broken off, a way in and out
+        const double depth = d / 10.5;
+        const QRgb hole = Blend(Ramp::Grey, 0.02 + 0.1 * depth * depth);
+        const int row = static_cast<int>(std::floor(y - (c.y() - 10.5)));
+        const bool bar = row % 5 == 1 || row % 5 == 2;
+        const bool broken = row >= 10 && row <= 12 && std::abs(dx) < 5;
+        if (bar && !broken) {
+            const bool top = row % 5 == 1;
+            return Blend(Ramp::Grey, (top ? 0.62 : 0.4) - 0.2 * depth * depth);
+        }
+        return hole;
+    });
+    return t;
+}
+
+// The green slime puddle over most of a bathroom tile; its edge keeps clear of the tile's
+// border, so the tile meets the plain tiles around it without a seam.
+QImage TilesWithSlime(const QImage& tiles) {
+    QImage t = tiles.copy();
+    const QPointF c(64, 63);
+    auto inside = [&](double x, double y) {
+        const double a = std::atan2(y - c.y(), x - c.x());
+        const double ax = std::abs(x - c.x()) / 55.0, ay = std::abs(y - c.y()) / 54.0;
+        const double sup = std::pow(std::pow(ax, 3) + std::pow(ay, 3), 1 / 3.0);
+        const double wobble = 0.05 * std::sin(4 * a + 1) + 0.04 * std::sin(7 * a + 3) +
+                              0.07 * (Noise(x, y, 8, 81) - 0.5);
+        return 1 - sup + wobble;  // > 0 inside
+    };
+    Rng rng(82);
+    struct Bubble {
+        double x, y, r;
+    };
+    std::vector<Bubble> bubbles;
+    while (bubbles.size() < 22) {
+        Bubble b{rng.Uni(20, 108), rng.Uni(20, 106), rng.Uni(1.2, 3.8)};
+        if (inside(b.x, b.y) > 0.12) bubbles.push_back(b);
+    }
+    EachPixel(t, [&](int x, int y, QRgb s) {
+        if (x < 4 || y < 4 || x > 123 || y > 123) return s;
+        const double in = inside(x + 0.5, y + 0.5);
+        if (in < -0.04) return s;
+        if (in < 0) return Mix(s, Tone(Ramp::Slime, 2), 0.4);  // wet stain
+        if (in < 0.025) return Tone(Ramp::Slime, 1);
+        double v = 0.45 + 0.25 * std::min(1.0, in * 5) + 0.18 * (Fbm(x, y, 8, 3, 83) - 0.5);
+        const double swirl = std::sin(0.21 * x + 0.17 * y + 7 * Noise(x, y, 4, 84));
+        if (swirl > 0.8) v += 0.12;
+        for (const Bubble& b : bubbles) {
+            const double d = std::hypot(x + 0.5 - b.x, y + 0.5 - b.y);
+            if (d < b.r) {
+                v = 0.55 + 0.3 * (1 - d / b.r);
+                if (std::hypot(x + 0.5 - (b.x - b.r * 0.35), y + 0.5 - (b.y - b.r * 0.35)) <
+                    b.r * 0.35)
+                    v = 1.0;
+            } else if (d < b.r + 0.9) {
+                v = 0.2;
+            }
+        }
+        return Blend(Ramp::Slime, v);
+    });
+    return t;
+}
+
+// A wall lamp two tiles tall: `lamppu2` the fitting above, `lamppu1` the lit lamp below.
+// Painted as one 128x256 picture on two brick tiles, then cut, so the halves meet.
+void Lamp(const QImage& brick, QImage* fitting, QImage* lit) {
+    QImage wall(T, 2 * T, QImage::Format_RGB32);
+    {
+        QPainter p(&wall);
+        p.drawImage(0, 0, brick);
+        p.drawImage(0, T, brick);
+    }
+    // the glow warms the bricks, fading out before the tile's edges
+    const QPointF glow(64, 176);
+    EachPixel(wall, [&](int x, int y, QRgb c) {
+        const double d = std::hypot(x + 0.5 - glow.x(), (y + 0.5 - glow.y()) * 0.8);
+        const double f = std::max(0.0, 1 - d / 63);
+        if (f <= 0) return c;
+        return Mix(c, Tone(Ramp::Yellow, 6), 0.75 * f);
+    });
+    QImage lamp = Supersample(T, 2 * T, 4, [](QPainter& p) {
+        auto metal = [](double x0, double x1) {
+            QLinearGradient g(x0, 0, x1, 0);
+            g.setColorAt(0.0, QColor(Tone(Ramp::Grey, 2)));
+            g.setColorAt(0.3, QColor(Tone(Ramp::Grey, 9)));
+            g.setColorAt(0.45, QColor(Tone(Ramp::Grey, 13)));
+            g.setColorAt(1.0, QColor(Tone(Ramp::Grey, 1)));
+            return QBrush(g);
+        };
+        const QPen edge(QColor(Tone(Ramp::Grey, 1)), 1.2);
+        p.setPen(edge);
+        // wall plate with four bolts
+        p.setBrush(metal(44, 84));
+        p.drawRoundedRect(QRectF(46, 14, 36, 30), 3, 3);
+        p.setBrush(QColor(Tone(Ramp::Grey, 11)));
+        for (QPointF b : {QPointF(51, 19), QPointF(77, 19), QPointF(51, 39), QPointF(77, 39)})
+            p.drawEllipse(b, 1.8, 1.8);
+        // the arm: a rod from the plate down to the lamp's cap, with a curl
+        p.setBrush(metal(58, 70));
+        p.drawRect(QRectF(59.5, 42, 9, 56));
+        // a collar and a ring where the lantern hangs
+        p.setBrush(metal(54, 74));
+        p.drawRoundedRect(QRectF(55, 62, 18, 7), 2, 2);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(Tone(Ramp::Grey, 2)), 3.2));
+        p.drawEllipse(QPointF(64, 100), 8, 6);
+        p.setPen(QPen(QColor(Tone(Ramp::Grey, 11)), 1.2));
+        p.drawArc(QRectF(56, 94, 16, 12), 60 * 16, 120 * 16);
+        p.setPen(edge);
+        p.setBrush(metal(58, 70));
+        // hook and the lantern's hood
+        p.drawRect(QRectF(60, 104, 8, 14));
+        QPainterPath hood;
+        hood.moveTo(64, 114);
+        hood.lineTo(110, 140);
+        hood.lineTo(18, 140);
+        hood.closeSubpath();
+        p.setBrush(metal(18, 110));
+        p.drawPath(hood);
+        p.drawRect(QRectF(14, 138, 100, 7));
+        // glass, lit from within
+        QRadialGradient light(64, 178, 46, 64, 170);
+        light.setColorAt(0.0, QColor(Tone(Ramp::Yellow, 7)));
+        light.setColorAt(0.35, QColor(Tone(Ramp::Yellow, 6)));
+        light.setColorAt(0.8, QColor(Tone(Ramp::Yellow, 4)));
+        light.setColorAt(1.0, QColor(Tone(Ramp::Yellow, 2)));
+        QPainterPath glass;
+        glass.moveTo(22, 145);
+        glass.lineTo(106, 145);
+        glass.lineTo(96, 222);
+        glass.lineTo(32, 222);
+        glass.closeSubpath();
+        p.setBrush(light);
+        p.drawPath(glass);
+        // the bulb
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(Tone(Ramp::Grey, 15)));
+        p.drawEllipse(QPointF(64, 176), 11, 14);
+        p.setBrush(QColor(Tone(Ramp::Yellow, 7)));
+        p.drawEllipse(QPointF(64, 180), 15, 17);
+        p.setBrush(QColor(Tone(Ramp::Grey, 15)));
+        p.drawEllipse(QPointF(64, 178), 9, 11);
+        // frame bars over the glass
+        p.setPen(edge);
+        p.setPen(QPen(QColor(Tone(Ramp::Grey, 3)), 0.8));
+        p.setBrush(QColor(Tone(Ramp::Grey, 8)));
+        for (double x : {40.0, 88.0}) {
+            QPainterPath bar;
+            const double x1 = x < 64 ? x + 3 : x - 3;
+            bar.moveTo(x - 2.5, 145);
+            bar.lineTo(x + 2.5, 145);
+            bar.lineTo(x1 + 2.5, 222);
+            bar.lineTo(x1 - 2.5, 222);
+            bar.closeSubpath();
+            p.drawPath(bar);
+        }
+        p.drawRect(QRectF(62, 145, 4, 77));
+        p.setPen(edge);
+        // base and finial
+        p.setBrush(metal(26, 102));
+        p.drawRect(QRectF(26, 221, 76, 8));
+        QPainterPath base;
+        base.moveTo(36, 229);
+        base.lineTo(92, 229);
+        base.lineTo(70, 240);
+        base.lineTo(58, 240);
+        base.closeSubpath();
+        p.drawPath(base);
+        p.drawEllipse(QPointF(64, 243), 4, 4);
+    });
+    Over(wall, lamp);
+    *fitting = wall.copy(0, 0, T, T);
+    *lit = wall.copy(0, T, T, T);
+}
+
+}  // namespace
+
+void PaintGround(Pictures& out) {
+    out["maa1"] = Sand();
+    out["maa2"] = Grass();
+    out["maa3"] = Wood();
+    out["maa4"] = BathTiles();
+    out["maa5"] = Brick();
+    for (const char* name : {"maa1", "maa2", "maa3", "maa4", "maa5"})
+        SnapImage(out[name]);
+    out["maa02"] = GrassWithSand(out["maa2"], out["maa1"]);
+    out["maa03"] = GrassWithStream(out["maa2"]);
+    out["maa04"] = TilesWithDrain(out["maa4"]);
+    out["ground004"] = TilesWithSlime(out["maa4"]);
+    Lamp(out["maa5"], &out["lamppu2"], &out["lamppu1"]);
+    for (const char* name : {"maa02", "maa03", "maa04", "ground004", "lamppu1", "lamppu2"}) {
+        SnapImage(out[name]);
+    }
+}
+
+QImage LevelGround(const Pictures& pics, int level) {
+    const LevelLayout& l = Level(level);
+    QImage g(512, 384, QImage::Format_RGB32);
+    g.fill(0);
+    QPainter p(&g);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 4; ++c)
+            p.drawImage(c * T, r * T, pics.at(l.tiles[r][c]));
+    }
+    return g;
+}
+
+QImage GroundCrop(const Pictures& pics, int level, const QRect& r) {
+    const QImage g = LevelGround(pics, level);
+    QImage out(r.size(), QImage::Format_RGB32);
+    for (int y = 0; y < r.height(); ++y) {
+        for (int x = 0; x < r.width(); ++x) {
+            out.setPixel(x, y,
+                         g.pixel(std::clamp(r.x() + x, 0, 511), std::clamp(r.y() + y, 0, 383)));
+        }
+    }
+    return out;
+}
+
+QImage LevelView(const Pictures& pics, int level) {
+    QImage g = LevelGround(pics, level);
+    const LevelLayout& l = Level(level);
+    QPainter p(&g);
+    auto draw = [&](const Placed& what) {
+        auto it = pics.find(what.picture);
+        if (it != pics.end()) p.drawImage(what.at, it->second);
+    };
+    for (const Placed& h : l.holes)
+        draw(h);
+    for (const Placed& s : l.scenery)
+        draw(s);
+    return g;
+}
+
+}  // namespace paint

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <map>
+#include <string>
+
+namespace paint {
+
+using Pictures = std::map<std::string, QImage>;
+
+// Each painter adds its pictures to the set; later painters may use earlier pictures (the
+// scenery is painted on the composed ground of its level).
+void PaintSprites(Pictures& out);
+void PaintGround(Pictures& out);
+void PaintHoles(Pictures& out);
+void PaintScenery(Pictures& out);
+void PaintTitle(Pictures& out);
+void PaintKeys(Pictures& out);
+
+// Desktop icons of the given sizes, keyed by size.
+std::map<int, QImage> PaintIcons();
+
+// The 512x384 ground of level 1..5: its twelve tiles, specials included.
+QImage LevelGround(const Pictures& pics, int level);
+// A piece of a level's ground; parts beyond the field repeat its edge (the window clips
+// them anyway).
+QImage GroundCrop(const Pictures& pics, int level, const QRect& r);
+// The ground with the holes and scenery at their places, as the level's first frame shows it.
+QImage LevelView(const Pictures& pics, int level);
+
+// Every picture at twice its size with its name, grouped, on a neutral background.
+QImage ContactSheet(const Pictures& pics, const std::map<int, QImage>& icons);
+
+}  // namespace paint

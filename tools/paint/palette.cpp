@@ -1,0 +1,193 @@
+#include "palette.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_map>
+
+namespace paint {
+namespace {
+
+struct RampDef {
+    Ramp ramp;
+    std::vector<QRgb> tones;
+};
+
+// clang-format off
+const std::vector<RampDef>& Ramps() {
+    static const std::vector<RampDef> ramps = {
+        {Ramp::Grey, {0x000000, 0x141414, 0x242424, 0x343434, 0x444444, 0x545454, 0x646464, 0x747474,
+                      0x888888, 0x9c9c9c, 0xb0b0b0, 0xc4c4c4, 0xd4d4d4, 0xe4e4e4, 0xf2f2f2, 0xffffff}},
+        {Ramp::Red, {0x3a0804, 0x6a1006, 0x9a1a0a, 0xc42a12, 0xe04a22, 0xf27a46, 0xffb088}},
+        {Ramp::DarkRed, {0x240604, 0x420c08, 0x601610, 0x80241a, 0xa43c2c, 0xc86450}},
+        {Ramp::Brown, {0x2a1608, 0x4a2a10, 0x6e4018, 0x925a24, 0xb47838, 0xd49c5c, 0xecc48c}},
+        {Ramp::DarkBrown, {0x180c04, 0x2c1a0c, 0x402814, 0x563820, 0x704c30, 0x8e6a4c}},
+        {Ramp::Sand, {0x6e5630, 0x8a6e40, 0xa2884f, 0xb89c5e, 0xc8ae6e, 0xd6be80, 0xe2cc94,
+                      0xeedcaa, 0xf6eac4}},
+        {Ramp::Grass, {0x0e2a08, 0x163c0c, 0x1e5010, 0x286414, 0x32781a, 0x3e8c20, 0x4ca028,
+                       0x5eb434, 0x76c646, 0x94d864}},
+        {Ramp::Olive, {0x3a3a10, 0x5a5a18, 0x7a7a24, 0x9a9830, 0xbab448}},
+        {Ramp::Yellow, {0x4a3a00, 0x7a6000, 0xa88400, 0xd0a800, 0xecc800, 0xffe020, 0xfff060,
+                        0xfffab0}},
+        {Ramp::Toxic, {0x203008, 0x3c5410, 0x5c7c14, 0x80a41c, 0xa4c828, 0xc4e040, 0xdcf070,
+                       0xf0ffb0}},
+        {Ramp::Water, {0x0c1e3c, 0x143060, 0x1e4a84, 0x2c66a4, 0x4486c4, 0x68a8dc, 0x9acaee,
+                       0xd4eeff}},
+        {Ramp::TileBlue, {0x506c84, 0x6c8aa2, 0x86a4bc, 0x9cbad0, 0xb0ccde, 0xc2daea, 0xd6e8f4,
+                          0xeaf4fc}},
+        {Ramp::Brick, {0x3a1008, 0x561a0e, 0x722414, 0x8e301a, 0xa63e22, 0xbc502c, 0xce6638,
+                       0xdc7e4c, 0xe89a6a}},
+        {Ramp::Mortar, {0x5c5448, 0x7c7264, 0x9c9282, 0xbcb2a0, 0xd8d0c0}},
+        {Ramp::Wood, {0x3a1e0a, 0x522c10, 0x6a3c16, 0x82501e, 0x9a6428, 0xb07834, 0xc48c44,
+                      0xd6a058, 0xe6b872, 0xf2d094}},
+        {Ramp::Stone, {0x2a2824, 0x423e38, 0x5a554c, 0x726c60, 0x8a8374, 0xa29a8a, 0xbab2a0,
+                       0xd2cab8, 0xe8e2d2}},
+        {Ramp::Bun, {0x5a2e0c, 0x7e4412, 0xa25e1c, 0xc07a2c, 0xd89a48, 0xe8b870, 0xf4d498}},
+        {Ramp::Slime, {0x1a2a04, 0x2c4208, 0x44600c, 0x5e7e12, 0x7a9c1c, 0x98b82c, 0xb8d448,
+                       0xd8ee78}},
+        {Ramp::Blue, {0x0a0a30, 0x141c5c, 0x203088, 0x3048b0, 0x4c68d0, 0x7890e4, 0xa8b8f4}},
+        {Ramp::Purple, {0x3c0c3c, 0x6a1a6a, 0x9a2c8e, 0xc84ab0}},
+        {Ramp::Flesh, {0x6a2a1a, 0x8e3e26, 0xb05a3a}},
+        {Ramp::System, {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080,
+                        0xc0c0c0, 0x808080, 0xff0000, 0x00ff00, 0xffff00, 0x0000ff, 0xff00ff,
+                        0x00ffff, 0xffffff}},
+    };
+    return ramps;
+}
+// clang-format on
+
+const std::vector<QRgb>& TonesOf(Ramp r) {
+    for (const RampDef& d : Ramps()) {
+        if (d.ramp == r) return d.tones;
+    }
+    return Ramps().front().tones;
+}
+
+// Distance weighted the way the eye weighs red, green and blue ("redmean").
+int Distance(QRgb a, QRgb b) {
+    const int rm = (qRed(a) + qRed(b)) / 2;
+    const int dr = qRed(a) - qRed(b);
+    const int dg = qGreen(a) - qGreen(b);
+    const int db = qBlue(a) - qBlue(b);
+    return ((512 + rm) * dr * dr >> 8) + 4 * dg * dg + ((767 - rm) * db * db >> 8);
+}
+
+}  // namespace
+
+int RampSize(Ramp r) {
+    return static_cast<int>(TonesOf(r).size());
+}
+
+QRgb Tone(Ramp r, int i) {
+    const std::vector<QRgb>& t = TonesOf(r);
+    if (i < 0) i = 0;
+    if (i >= static_cast<int>(t.size())) i = static_cast<int>(t.size()) - 1;
+    return 0xff000000u | t[static_cast<size_t>(i)];
+}
+
+QRgb Shade(Ramp r, double t) {
+    const int n = RampSize(r);
+    return Tone(r, static_cast<int>(std::lround(std::clamp(t, 0.0, 1.0) * (n - 1))));
+}
+
+QRgb Blend(Ramp r, double t) {
+    const int n = RampSize(r);
+    const double f = std::clamp(t, 0.0, 1.0) * (n - 1);
+    const int i = std::min(static_cast<int>(f), n - 2);
+    const double w = f - i;
+    const QRgb a = Tone(r, i);
+    const QRgb b = Tone(r, i + 1);
+    auto mix = [w](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * w)); };
+    return qRgb(mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)), mix(qBlue(a), qBlue(b)));
+}
+
+const std::vector<QRgb>& Palette() {
+    static const std::vector<QRgb> all = [] {
+        std::vector<QRgb> v;
+        for (const RampDef& d : Ramps()) {
+            for (QRgb c : d.tones) {
+                const QRgb full = 0xff000000u | c;
+                if (std::find(v.begin(), v.end(), full) == v.end()) v.push_back(full);
+            }
+        }
+        return v;
+    }();
+    return all;
+}
+
+QRgb Snap(QRgb c) {
+    static std::unordered_map<QRgb, QRgb> cache;
+    const QRgb key = c | 0xff000000u;
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    QRgb best = Palette().front();
+    int bestd = Distance(key, best);
+    for (QRgb p : Palette()) {
+        const int d = Distance(key, p);
+        if (d < bestd) {
+            bestd = d;
+            best = p;
+        }
+    }
+    cache.emplace(key, best);
+    return best;
+}
+
+bool InPalette(QRgb c) {
+    const QRgb key = c | 0xff000000u;
+    return std::find(Palette().begin(), Palette().end(), key) != Palette().end();
+}
+
+void SnapImage(QImage& img, int threshold) {
+    const bool alpha = img.hasAlphaChannel();
+    img = img.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = line[x];
+            if (alpha && qAlpha(c) < threshold) {
+                line[x] = 0;
+            } else {
+                line[x] = Snap(c);
+            }
+        }
+    }
+}
+
+void LimitColours(QImage& img, int most) {
+    for (;;) {
+        std::unordered_map<QRgb, int> count;
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb c = img.pixel(x, y);
+                if (qAlpha(c) == 255) ++count[c];
+            }
+        }
+        if (static_cast<int>(count.size()) <= most) return;
+        QRgb rare = 0;
+        int fewest = 1 << 30;
+        for (const auto& [c, n] : count) {
+            if (n < fewest || (n == fewest && c < rare)) {
+                fewest = n;
+                rare = c;
+            }
+        }
+        QRgb nearest = 0;
+        int best = 1 << 30;
+        for (const auto& [c, n] : count) {
+            if (c == rare) continue;
+            const int d = Distance(c, rare);
+            if (d < best || (d == best && c < nearest)) {
+                best = d;
+                nearest = c;
+            }
+        }
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                if (img.pixel(x, y) == rare) img.setPixel(x, y, nearest);
+            }
+        }
+    }
+}
+
+}  // namespace paint

@@ -1,0 +1,784 @@
+// Scenery: opaque pictures of obstacles, each painted on the ground of the level that
+// places it, at its place, so no rectangle edge shows.
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+#include "art.h"
+#include "creature.h"
+#include "levels.h"
+#include "paint.h"
+#include "palette.h"
+
+namespace paint {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The level that places a picture, and where.
+Placed Home(const std::string& picture, int* level) {
+    for (const LevelLayout& l : Levels()) {
+        for (const Placed& s : l.scenery) {
+            if (s.picture == picture) {
+                *level = l.number;
+                return s;
+            }
+        }
+    }
+    *level = 0;
+    return {};
+}
+
+// Darkens the ground under an object's shadow: the object's own alpha moved down and right
+// and softened. The shadow stays inside the picture (objects keep a margin for it).
+void DropShadow(QImage& ground, const QImage& object, int dx, int dy, double strength, int soft) {
+    const int w = ground.width(), h = ground.height();
+    std::vector<double> a(static_cast<size_t>(w * h), 0.0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int sx = x - dx, sy = y - dy;
+            if (sx >= 0 && sy >= 0 && sx < w && sy < h) {
+                a[static_cast<size_t>(y * w + x)] = qAlpha(object.pixel(sx, sy)) / 255.0;
+            }
+        }
+    }
+    for (int pass = 0; pass < soft; ++pass) {
+        std::vector<double> b(a.size(), 0.0);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                double s = 0;
+                int n = 0;
+                for (int k = -1; k <= 1; ++k) {
+                    for (int j = -1; j <= 1; ++j) {
+                        const int xx = x + j, yy = y + k;
+                        if (xx < 0 || yy < 0 || xx >= w || yy >= h) continue;
+                        s += a[static_cast<size_t>(yy * w + xx)];
+                        ++n;
+                    }
+                }
+                b[static_cast<size_t>(y * w + x)] = s / n;
+            }
+        }
+        a.swap(b);
+    }
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const double s = a[static_cast<size_t>(y * w + x)] * strength;
+            if (s > 0.001) ground.setPixel(x, y, Mix(ground.pixel(x, y), 0xff000000u, s));
+        }
+    }
+}
+
+// The ground under a picture, the object painted at 4x and reduced, its shadow, snapped.
+QImage OnGround(const Pictures& pics, const std::string& name, QSize size,
+                const std::function<void(QPainter&)>& draw, double shadow = 0.45, int sdx = 3,
+                int sdy = 3) {
+    int level = 0;
+    const Placed at = Home(name, &level);
+    QImage img = GroundCrop(pics, level, QRect(at.at, size));
+    const QImage object = Supersample(size.width(), size.height(), 4, draw);
+    if (shadow > 0) DropShadow(img, object, sdx, sdy, shadow, 2);
+    Over(img, object);
+    SnapImage(img);
+    return img;
+}
+
+QColor C(Ramp r, double t) {
+    return QColor(Blend(r, t));
+}
+
+// --- stones ---------------------------------------------------------------------------------
+
+struct StoneShape {
+    double cx, cy, rx, ry;
+    std::uint32_t seed;
+    bool mossy;
+};
+
+QImage Stone(const Pictures& pics, const std::string& name, QSize size, const StoneShape& s) {
+    int level = 0;
+    const Placed at = Home(name, &level);
+    QImage img = GroundCrop(pics, level, QRect(at.at, size));
+    // height field: a dome with lumps; the outline wobbles
+    auto radius = [&](double a) {
+        return 1 + 0.08 * std::sin(2 * a + s.seed) + 0.06 * std::sin(3 * a + 2 * s.seed) +
+               0.04 * std::sin(5 * a + s.seed * 0.7);
+    };
+    auto height = [&](double x, double y) {
+        const double dx = (x - s.cx) / s.rx, dy = (y - s.cy) / s.ry;
+        const double a = std::atan2(dy, dx);
+        const double d = std::hypot(dx, dy) / radius(a);
+        if (d >= 1) return -1.0;
+        const double lumps = 0.12 * (Fbm(x, y, 4, 3, s.seed, 64) - 0.5);
+        return std::pow(1 - d * d, 0.55) + lumps * (1 - d);
+    };
+    QImage obj(size, QImage::Format_ARGB32);
+    obj.fill(0);
+    constexpr int kSub = 4;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            double r = 0, g = 0, b = 0, n = 0;
+            for (int sy = 0; sy < kSub; ++sy) {
+                for (int sx = 0; sx < kSub; ++sx) {
+                    const double px = x + (sx + 0.5) / kSub, py = y + (sy + 0.5) / kSub;
+                    const double hgt = height(px, py);
+                    if (hgt < 0) continue;
+                    const double e = 0.6;
+                    const double gx = (height(px + e, py) - height(px - e, py)) / (2 * e);
+                    const double gy = (height(px, py + e) - height(px, py - e)) / (2 * e);
+                    // normal (-gx*k, -gy*k, 1), light from the top left
+                    const double k = 9;
+                    double nx = -gx * k, ny = -gy * k, nz = 1;
+                    const double nl = std::sqrt(nx * nx + ny * ny + nz * nz);
+                    nx /= nl;
+                    ny /= nl;
+                    nz /= nl;
+                    const double lit = std::max(0.0, nx * -0.55 + ny * -0.6 + nz * 0.58);
+                    double v = 0.1 + 0.75 * lit + 0.1 * (Noise(px, py, 32, s.seed + 1, 64) - 0.5);
+                    const double fleck = Noise(px, py, 64, s.seed + 2, 64);
+                    if (fleck > 0.8) v += 0.12;
+                    if (fleck < 0.12) v -= 0.12;
+                    QRgb c = Blend(Ramp::Stone, v);
+                    if (s.mossy) {
+                        const double moss = Fbm(px, py, 8, 2, s.seed + 3, 64);
+                        if (moss > 0.66 && ny < 0.1)
+                            c = Mix(c, Blend(Ramp::Grass, v * 0.6 + 0.2), 0.6);
+                    }
+                    r += qRed(c);
+                    g += qGreen(c);
+                    b += qBlue(c);
+                    n += 1;
+                }
+            }
+            if (n == 0) continue;
+            obj.setPixel(x, y,
+                         qRgba(static_cast<int>(r / n), static_cast<int>(g / n),
+                               static_cast<int>(b / n), static_cast<int>(255 * n / (kSub * kSub))));
+        }
+    }
+    DropShadow(img, obj, 2, 2, 0.5, 2);
+    Over(img, obj);
+    SnapImage(img);
+    return img;
+}
+
+// --- level 1: stump and twig ----------------------------------------------------------------
+
+void Stump(QPainter& p) {
+    const QPointF c(33, 41);
+    Rng rng(301);
+    // roots: tapering, bending, sinking into the grass at their ends
+    struct Root {
+        double a, len, w, bend;
+    };
+    const Root roots[] = {{0.05, 56, 13, 0.35}, {0.8, 50, 14, -0.3}, {1.5, 44, 12, 0.3},
+                          {2.3, 31, 11, -0.25}, {3.1, 30, 10, 0.2},  {3.9, 27, 10, -0.2},
+                          {4.7, 31, 10, 0.25},  {5.5, 38, 11, -0.3}, {1.15, 58, 7, 0.45}};
+    for (const Root& r : roots) {
+        const QPointF dir(std::cos(r.a), std::sin(r.a));
+        const QPointF side(-dir.y(), dir.x());
+        const QPointF end = c + dir * r.len + side * (r.bend * r.len * 0.3);
+        const QPointF mid = c + dir * (r.len * 0.55) + side * (r.bend * r.len * 0.35);
+        QPainterPath path;
+        path.moveTo(c + side * r.w);
+        path.quadTo(mid + side * (r.w * 0.62), end + side * (r.w * 0.32));
+        path.lineTo(end - side * (r.w * 0.32));
+        path.quadTo(mid - side * (r.w * 0.62), c - side * r.w);
+        path.closeSubpath();
+        QLinearGradient g(c, end);
+        g.setColorAt(0.0, C(Ramp::Brown, 0.42));
+        g.setColorAt(0.75, C(Ramp::Brown, 0.32));
+        g.setColorAt(1.0, QColor(0x4a, 0x2a, 0x10, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(Tone(Ramp::DarkBrown, 1)));
+        p.save();
+        p.translate(0.8, 0.8);
+        p.drawPath(path);
+        p.restore();
+        p.setBrush(g);
+        p.drawPath(path);
+        // a lit ridge along each root, and bark furrows
+        QPainterPath ridge;
+        ridge.moveTo(c - dir * 0 + side * (-r.w * 0.35));
+        ridge.quadTo(mid + side * (-r.w * 0.2), end - dir * (r.len * 0.2));
+        QLinearGradient hl(c, end);
+        hl.setColorAt(0.0, C(Ramp::Brown, 0.68));
+        hl.setColorAt(0.7, C(Ramp::Brown, 0.55));
+        hl.setColorAt(1.0, QColor(0xb4, 0x78, 0x38, 0));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QBrush(hl), r.w * 0.22, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(ridge);
+    }
+    // bark: a rough dark ring with furrows
+    QPainterPath bark;
+    for (int i = 0; i <= 90; ++i) {
+        const double a = i * 2 * kPi / 90;
+        const double r = 28 + 1.4 * std::sin(a * 11) + rng.Uni(-0.7, 0.7);
+        const QPointF q(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+        if (i == 0)
+            bark.moveTo(q);
+        else
+            bark.lineTo(q);
+    }
+    bark.closeSubpath();
+    QRadialGradient bg(c, 29, c - QPointF(9, 9));
+    bg.setColorAt(0.0, C(Ramp::Brown, 0.6));
+    bg.setColorAt(1.0, C(Ramp::DarkBrown, 0.4));
+    p.setPen(QPen(QColor(Tone(Ramp::DarkBrown, 0)), 1.2));
+    p.setBrush(bg);
+    p.drawPath(bark);
+    p.setPen(QPen(C(Ramp::DarkBrown, 0.15), 0.9));
+    for (int i = 0; i < 40; ++i) {
+        const double a = i * 2 * kPi / 40 + rng.Uni(-0.05, 0.05);
+        p.drawLine(QPointF(c.x() + 23.5 * std::cos(a), c.y() + 23.5 * std::sin(a)),
+                   QPointF(c.x() + 27.5 * std::cos(a), c.y() + 27.5 * std::sin(a)));
+    }
+    // the cut: pale wood with year rings, a dark heart and two cracks
+    QRadialGradient cut(c, 22, c - QPointF(5, 6));
+    cut.setColorAt(0.0, C(Ramp::Wood, 0.85));
+    cut.setColorAt(1.0, C(Ramp::Wood, 0.62));
+    p.setBrush(cut);
+    p.setPen(QPen(C(Ramp::Wood, 0.32), 1.2));
+    p.drawEllipse(c, 22.5, 21.5);
+    p.setBrush(Qt::NoBrush);
+    for (int k = 1; k <= 7; ++k) {
+        p.setPen(QPen(C(Ramp::Wood, 0.48 + 0.025 * k), 0.7));
+        const double r = k * 2.85 + rng.Uni(-0.4, 0.4);
+        p.drawEllipse(c + QPointF(rng.Uni(-0.5, 0.5), rng.Uni(-0.5, 0.5)), r, r * 0.96);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(C(Ramp::Wood, 0.35));
+    p.drawEllipse(c + QPointF(0.5, 0.3), 2.0, 1.8);
+    p.setPen(QPen(C(Ramp::Wood, 0.22), 1.0));
+    QPainterPath crack;
+    crack.moveTo(c + QPointF(21, -4));
+    crack.lineTo(c + QPointF(15, -2.5));
+    crack.lineTo(c + QPointF(11, -3.5));
+    crack.lineTo(c + QPointF(6, -1.5));
+    crack.moveTo(c + QPointF(-9, 20));
+    crack.lineTo(c + QPointF(-6, 14));
+    crack.lineTo(c + QPointF(-6.5, 10));
+    p.drawPath(crack);
+    // moss on the shady side of the bark
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 30; ++i) {
+        const double a = rng.Uni(1.9, 3.9);
+        const double r = rng.Uni(23, 28.5);
+        p.setBrush(C(Ramp::Grass, rng.Uni(0.45, 0.85)));
+        p.drawEllipse(QPointF(c.x() + r * std::cos(a), c.y() + r * std::sin(a)), 1.5, 1.5);
+    }
+}
+
+void Twig(QPainter& p) {
+    auto branch = [&p](QPainterPath path, double w) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(Tone(Ramp::DarkBrown, 1)), w + 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(path);
+        p.setPen(QPen(C(Ramp::Brown, 0.42), w, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(path);
+        p.save();
+        p.translate(-0.3, -w * 0.28);
+        p.setPen(QPen(C(Ramp::Brown, 0.72), w * 0.32, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(path);
+        p.restore();
+    };
+    QPainterPath main;
+    main.moveTo(7, 19);
+    main.cubicTo(40, 12, 70, 20, 120, 13);
+    QPainterPath s1;
+    s1.moveTo(44, 16);
+    s1.quadTo(52, 8, 60, 5);
+    QPainterPath s2;
+    s2.moveTo(86, 16);
+    s2.quadTo(96, 22, 104, 27);
+    QPainterPath s3;
+    s3.moveTo(25, 17);
+    s3.quadTo(20, 22, 14, 26);
+    branch(s1, 2.2);
+    branch(s2, 2.2);
+    branch(s3, 1.8);
+    branch(main, 5.6);
+    // the thin end and a broken stub
+    p.setPen(Qt::NoPen);
+    p.setBrush(C(Ramp::Wood, 0.8));
+    p.drawEllipse(QPointF(7, 19), 2.0, 2.3);
+    p.setBrush(C(Ramp::Wood, 0.55));
+    p.drawEllipse(QPointF(7, 19), 1.0, 1.2);
+    // two leaves
+    auto leaf = [&p](QPointF at, double angle, double len) {
+        p.save();
+        p.translate(at);
+        p.rotate(angle);
+        QPainterPath l;
+        l.moveTo(0, 0);
+        l.quadTo(len * 0.5, -len * 0.35, len, 0);
+        l.quadTo(len * 0.5, len * 0.35, 0, 0);
+        p.setPen(QPen(QColor(Tone(Ramp::Grass, 1)), 0.8));
+        p.setBrush(C(Ramp::Olive, 0.75));
+        p.drawPath(l);
+        p.setPen(QPen(C(Ramp::Olive, 0.45), 0.6));
+        p.drawLine(QPointF(0, 0), QPointF(len * 0.9, 0));
+        p.restore();
+    };
+    leaf(QPointF(60, 5), -10, 11);
+    leaf(QPointF(104, 27), 20, 10);
+}
+
+// --- level 2: the scorpion --------------------------------------------------------------------
+
+void Scorpion(QImage& img) {
+    Creature c;
+    c.outline = 0xff0c0804u;
+    c.limb_colour = Tone(Ramp::DarkBrown, 1);
+    c.limb_ramp = Ramp::DarkBrown;
+    c.limb_shade = 0.55;
+    c.limbs_under = true;
+    const Ramp shell = Ramp::DarkBrown;
+    // tail: five segments down from the body, curling to the right and up, then the sting
+    const double tail[][5] = {{72, 156, 7.5, 9, 0},
+                              {73, 172, 7, 8.5, -8},
+                              {79, 186, 6.8, 8, -35},
+                              {92, 193, 6.6, 8, -75},
+                              {106, 189, 6.4, 7.8, -115}};
+    for (auto& s : tail)
+        c.parts.push_back(Part(s[0], s[1], s[2], s[3], shell, 0.6, s[4], 0.1));
+    c.parts.push_back(Part(115, 177, 5.5, 7.5, Ramp::Bun, 0.8, -150, -0.1));  // venom bulb
+    c.limbs.push_back({{{118, 171}, {117, 164}, {112, 160}}, 2.6});           // sting
+    // body: seven plates, then the head shield
+    for (int i = 0; i < 6; ++i) {
+        const double w = 24 - std::abs(i - 2.2) * 2.2;
+        c.parts.push_back(Part(72, 140 - i * 8.5, w, 7.5, shell, 0.45, 0, 0.05));
+    }
+    c.parts.push_back(Part(72, 84, 19, 18, shell, 0.5, 0, 0.08));
+    // pedipalps: upper arm, forearm, and the big claw with its fingers
+    for (double s : {-1.0, 1.0}) {
+        const double x = 72 + s * 20;
+        c.parts.push_back(Part(x, 70, 6, 12, shell, 0.5, s * -35, 0.05));
+        c.parts.push_back(Part(72 + s * 34, 52, 6.5, 12, shell, 0.5, s * 25, 0.08));
+        c.parts.push_back(Part(72 + s * 40, 30, 12, 17, shell, 0.7, s * 12, 0.12));
+        c.parts.push_back(Part(72 + s * 33, 12, 4, 10, shell, 0.6, s * -8, 0.1));
+        c.parts.push_back(Part(72 + s * 47, 10, 4.5, 11, shell, 0.6, s * 18, 0.1));
+    }
+    // eight walking legs
+    for (double s : {-1.0, 1.0}) {
+        for (int k = 0; k < 4; ++k) {
+            const double y0 = 88 + k * 12;
+            const double kx = 72 + s * (38 + k * 3), ky = y0 - 14 + k * 10;
+            const double fx = 72 + s * (58 + k * 2), fy = y0 + 6 + k * 14;
+            c.limbs.push_back({{{72 + s * 14, y0}, {kx, ky}, {fx, fy}}, 4.2 - k * 0.2});
+        }
+    }
+    // eyes on the head shield
+    c.parts.push_back(Part(69, 76, 2.2, 2.2, Ramp::Grey, 0.9, 0, -0.3));
+    c.parts.push_back(Part(75, 76, 2.2, 2.2, Ramp::Grey, 0.9, 0, -0.3));
+    Placement at;
+    at.pivot = at.at = {0, 0};
+    QImage layer(img.size(), QImage::Format_ARGB32);
+    layer.fill(0);
+    PaintSmoothCreature(layer, c, at, 1.3);
+    DropShadow(img, layer, 4, 4, 0.45, 2);
+    Over(img, layer);
+}
+
+// --- level 3: the table top -------------------------------------------------------------------
+
+void Hamburger(QPainter& p) {
+    const QPointF c(47, 46);
+    Rng rng(331);
+    // lettuce fringe, cheese corners and the patty's edge peeping out under the bun
+    QPainterPath lettuce;
+    for (int i = 0; i <= 120; ++i) {
+        const double a = i * 2 * kPi / 120;
+        const double r = 40 + 2.2 * std::sin(a * 17) + 1.2 * std::sin(a * 7 + 1);
+        const QPointF q(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+        if (i == 0)
+            lettuce.moveTo(q);
+        else
+            lettuce.lineTo(q);
+    }
+    p.setPen(QPen(QColor(Tone(Ramp::Grass, 1)), 1));
+    p.setBrush(C(Ramp::Grass, 0.7));
+    p.drawPath(lettuce);
+    p.setPen(QPen(QColor(Tone(Ramp::Yellow, 2)), 1));
+    p.setBrush(C(Ramp::Yellow, 0.6));
+    for (double a : {0.6, 2.4, 4.1, 5.5}) {
+        QPolygonF tri;
+        tri << QPointF(c.x() + 30 * std::cos(a - 0.5), c.y() + 30 * std::sin(a - 0.5))
+            << QPointF(c.x() + 43 * std::cos(a), c.y() + 43 * std::sin(a))
+            << QPointF(c.x() + 30 * std::cos(a + 0.5), c.y() + 30 * std::sin(a + 0.5));
+        p.drawPolygon(tri);
+    }
+    p.setPen(QPen(QColor(Tone(Ramp::DarkBrown, 0)), 1));
+    p.setBrush(C(Ramp::DarkBrown, 0.45));
+    p.drawEllipse(c, 38.5, 38);
+    // the bun: a glossy dome
+    QRadialGradient bun(c, 37, c - QPointF(11, 12));
+    bun.setColorAt(0.0, C(Ramp::Bun, 0.95));
+    bun.setColorAt(0.45, C(Ramp::Bun, 0.7));
+    bun.setColorAt(0.85, C(Ramp::Bun, 0.45));
+    bun.setColorAt(1.0, C(Ramp::Bun, 0.22));
+    p.setPen(QPen(QColor(Tone(Ramp::Bun, 0)), 1));
+    p.setBrush(bun);
+    p.drawEllipse(c, 36.5, 36);
+    // sesame seeds, each with a little shadow
+    for (int i = 0; i < 34; ++i) {
+        const double a = rng.Uni(0, 2 * kPi), r = std::sqrt(rng.Uni(0, 1)) * 29;
+        const QPointF s(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+        p.save();
+        p.translate(s);
+        p.rotate(rng.Uni(0, 180));
+        p.setPen(Qt::NoPen);
+        p.setBrush(C(Ramp::Bun, 0.15));
+        p.drawEllipse(QPointF(0.6, 0.6), 2.6, 1.3);
+        p.setBrush(C(Ramp::Sand, 0.95));
+        p.drawEllipse(QPointF(0, 0), 2.6, 1.3);
+        p.restore();
+    }
+}
+
+void Book(QPainter& p) {
+    // pages seen at the right and bottom edges, then the cover on top
+    p.setPen(QPen(QColor(Tone(Ramp::Stone, 3)), 0.8));
+    p.setBrush(C(Ramp::Sand, 0.95));
+    p.drawRoundedRect(QRectF(10, 8, 120, 157), 2, 2);
+    for (int i = 0; i < 5; ++i) {
+        p.setPen(QPen(C(Ramp::Sand, 0.6), 0.5));
+        p.drawLine(QPointF(12, 161.5 - i * 1.1), QPointF(127 - i * 0.3, 161.5 - i * 1.1));
+        p.drawLine(QPointF(126.5 - i * 1.1, 10), QPointF(126.5 - i * 1.1, 160));
+    }
+    QLinearGradient cover(4, 0, 124, 0);
+    cover.setColorAt(0.0, C(Ramp::Blue, 0.2));
+    cover.setColorAt(0.12, C(Ramp::Blue, 0.45));
+    cover.setColorAt(0.5, C(Ramp::Blue, 0.38));
+    cover.setColorAt(1.0, C(Ramp::Blue, 0.28));
+    p.setPen(QPen(QColor(Tone(Ramp::Blue, 0)), 1.2));
+    p.setBrush(cover);
+    p.drawRoundedRect(QRectF(4, 4, 120, 157), 3, 3);
+    // the spine's hinge and ridges
+    p.setPen(QPen(C(Ramp::Blue, 0.1), 1.2));
+    p.drawLine(QPointF(17, 5), QPointF(17, 160));
+    p.setPen(QPen(C(Ramp::Blue, 0.6), 0.8));
+    p.drawLine(QPointF(18.5, 5), QPointF(18.5, 160));
+    for (double y : {22.0, 140.0}) {
+        p.setPen(QPen(C(Ramp::Yellow, 0.55), 1.4));
+        p.drawLine(QPointF(5, y), QPointF(16, y));
+    }
+    // a gold frame and a title block of lines, no words
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(C(Ramp::Yellow, 0.6), 1.2));
+    p.drawRect(QRectF(28, 16, 86, 132));
+    p.setPen(QPen(C(Ramp::Yellow, 0.45), 0.7));
+    p.drawRect(QRectF(31, 19, 80, 126));
+    p.setPen(QPen(C(Ramp::Yellow, 0.75), 3));
+    p.drawLine(QPointF(44, 46), QPointF(98, 46));
+    p.setPen(QPen(C(Ramp::Yellow, 0.65), 2));
+    p.drawLine(QPointF(52, 56), QPointF(90, 56));
+    // an emblem: a gold ant in a circle
+    p.setPen(QPen(C(Ramp::Yellow, 0.6), 1.2));
+    p.drawEllipse(QPointF(71, 98), 16, 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(C(Ramp::Yellow, 0.7));
+    p.drawEllipse(QPointF(71, 89), 3.2, 3);
+    p.drawEllipse(QPointF(71, 96.5), 2.2, 3);
+    p.drawEllipse(QPointF(71, 106), 4.2, 5);
+    p.setPen(QPen(C(Ramp::Yellow, 0.7), 1));
+    for (double dy : {-2.0, 0.0, 2.0}) {
+        p.drawLine(QPointF(71, 96 + dy), QPointF(62, 93 + dy * 3));
+        p.drawLine(QPointF(71, 96 + dy), QPointF(80, 93 + dy * 3));
+    }
+}
+
+void Notepad(QPainter& p) {
+    // the card back, then the paper with its rules, margin and writing
+    p.setPen(QPen(QColor(Tone(Ramp::Brown, 1)), 1));
+    p.setBrush(C(Ramp::Bun, 0.45));
+    p.drawRect(QRectF(7, 14, 126, 173));
+    QPainterPath paper;
+    paper.moveTo(8, 18);
+    paper.lineTo(132, 18);
+    paper.lineTo(132, 172);
+    paper.lineTo(118, 186);  // a dog-eared corner
+    paper.lineTo(8, 186);
+    paper.closeSubpath();
+    p.setPen(QPen(QColor(Tone(Ramp::Stone, 5)), 0.8));
+    p.setBrush(C(Ramp::Yellow, 0.97));
+    p.drawPath(paper);
+    QPainterPath ear;
+    ear.moveTo(132, 172);
+    ear.lineTo(120, 174);
+    ear.lineTo(118, 186);
+    ear.closeSubpath();
+    p.setBrush(C(Ramp::Sand, 0.8));
+    p.drawPath(ear);
+    p.setPen(QPen(C(Ramp::Blue, 0.75), 0.7));
+    for (double y = 38; y < 182; y += 9)
+        p.drawLine(QPointF(9, y), QPointF(y > 170 ? 120 : 131, y));
+    p.setPen(QPen(C(Ramp::Red, 0.6), 0.9));
+    p.drawLine(QPointF(26, 19), QPointF(26, 185));
+    // writing: wavy blue lines
+    Rng rng(341);
+    p.setPen(QPen(C(Ramp::Blue, 0.35), 0.9));
+    p.setBrush(Qt::NoBrush);
+    for (int line = 0; line < 9; ++line) {
+        const double y = 36 + line * 9;
+        double x = 30;
+        const double end = line == 8 ? 80 : rng.Uni(96, 126);
+        QPainterPath w;
+        w.moveTo(x, y);
+        while (x < end) {
+            const double step = rng.Uni(2.0, 3.5);
+            w.quadTo(x + step / 2, y - rng.Uni(1.5, 4.5), x + step, y - rng.Uni(0, 1));
+            x += step;
+            if (rng.Uni() < 0.12) {
+                x += 4;
+                w.moveTo(x, y);
+            }
+        }
+        p.drawPath(w);
+    }
+    // a doodle of an ant and a circled word lower down
+    p.setPen(QPen(C(Ramp::Blue, 0.3), 1.0));
+    p.drawEllipse(QPointF(60, 140), 4, 3.5);
+    p.drawEllipse(QPointF(68, 140), 3, 2.5);
+    p.drawEllipse(QPointF(77, 140), 5.5, 4.5);
+    for (double dx : {-2.0, 0.0, 2.0}) {
+        p.drawLine(QPointF(68 + dx, 140), QPointF(66 + dx * 3, 133));
+        p.drawLine(QPointF(68 + dx, 140), QPointF(66 + dx * 3, 147));
+    }
+    p.setPen(QPen(C(Ramp::Red, 0.45), 1.0));
+    p.drawEllipse(QPointF(104, 158), 16, 6);
+    // spiral binding along the top
+    for (double x = 14; x < 130; x += 7.5) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(C(Ramp::Grey, 0.1));
+        p.drawEllipse(QPointF(x + 2, 22), 1.6, 1.6);
+        p.setPen(QPen(C(Ramp::Grey, 0.3), 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(x - 0.5, 9, 5, 14), 0, 180 * 16);
+        p.setPen(QPen(C(Ramp::Grey, 0.85), 0.9, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(x - 0.5, 9.5, 5, 13), 60 * 16, 100 * 16);
+    }
+}
+
+void Pen(QPainter& p) {
+    auto body = [](double x0, double x1, Ramp r, double lo, double hi) {
+        QLinearGradient g(x0, 0, x1, 0);
+        g.setColorAt(0.0, C(r, lo));
+        g.setColorAt(0.3, C(r, hi));
+        g.setColorAt(0.55, C(r, (lo + hi) / 2));
+        g.setColorAt(1.0, C(r, lo * 0.6));
+        return QBrush(g);
+    };
+    const QPen edge(QColor(Tone(Ramp::Blue, 0)), 0.9);
+    p.setPen(edge);
+    // barrel
+    p.setBrush(body(3, 14, Ramp::Blue, 0.2, 0.7));
+    p.drawRoundedRect(QRectF(3.5, 30, 10, 88), 2, 2);
+    // grip with ribs
+    p.setBrush(body(3, 14, Ramp::Grey, 0.2, 0.55));
+    p.drawRect(QRectF(3.8, 112, 9.4, 16));
+    p.setPen(QPen(C(Ramp::Grey, 0.08), 0.6));
+    for (double y = 114; y < 128; y += 2.2)
+        p.drawLine(QPointF(4, y), QPointF(13, y));
+    // cone and tip
+    p.setPen(edge);
+    QPainterPath cone;
+    cone.moveTo(4, 128);
+    cone.lineTo(13, 128);
+    cone.lineTo(9.2, 139);
+    cone.lineTo(7.8, 139);
+    cone.closeSubpath();
+    p.setBrush(body(4, 13, Ramp::Grey, 0.4, 0.95));
+    p.drawPath(cone);
+    p.setBrush(C(Ramp::Grey, 0.15));
+    p.drawEllipse(QPointF(8.5, 140), 1.2, 1.2);
+    // cap with its clip
+    p.setBrush(body(3, 14, Ramp::Blue, 0.12, 0.5));
+    p.drawRoundedRect(QRectF(3, 3, 11, 32), 3, 3);
+    p.setBrush(body(7, 11, Ramp::Grey, 0.45, 1.0));
+    p.drawRoundedRect(QRectF(7, 6, 3.5, 38), 1.5, 1.5);
+    p.setBrush(C(Ramp::Grey, 0.9));
+    p.drawEllipse(QPointF(8.7, 42), 2.2, 2.2);
+}
+
+void Diskette(QPainter& p) {
+    // the plastic shell with its cut corner
+    QPainterPath shell;
+    shell.moveTo(15, 2);
+    shell.lineTo(92, 2);
+    shell.lineTo(96, 6);
+    shell.lineTo(96, 94);
+    shell.lineTo(15, 94);
+    shell.closeSubpath();
+    QLinearGradient g(15, 2, 96, 94);
+    g.setColorAt(0.0, C(Ramp::Grey, 0.32));
+    g.setColorAt(1.0, C(Ramp::Grey, 0.16));
+    p.setPen(QPen(QColor(Tone(Ramp::Grey, 0)), 1));
+    p.setBrush(g);
+    p.drawPath(shell);
+    p.setPen(QPen(C(Ramp::Grey, 0.42), 0.8));
+    p.drawLine(QPointF(16.5, 3.5), QPointF(91, 3.5));
+    p.drawLine(QPointF(16.5, 3.5), QPointF(16.5, 93));
+    // metal shutter with its window
+    QLinearGradient m(32, 0, 76, 0);
+    m.setColorAt(0.0, C(Ramp::Grey, 0.55));
+    m.setColorAt(0.4, C(Ramp::Grey, 0.95));
+    m.setColorAt(1.0, C(Ramp::Grey, 0.6));
+    p.setPen(QPen(C(Ramp::Grey, 0.3), 0.8));
+    p.setBrush(m);
+    p.drawRect(QRectF(32, 2, 46, 30));
+    p.setBrush(C(Ramp::Grey, 0.12));
+    p.drawRect(QRectF(60, 7, 9, 20));
+    p.setBrush(C(Ramp::Purple, 0.3));
+    p.drawRect(QRectF(61, 9, 7, 16));
+    // label
+    p.setPen(QPen(C(Ramp::Grey, 0.6), 0.8));
+    p.setBrush(C(Ramp::Grey, 0.98));
+    p.drawRect(QRectF(24, 42, 64, 50));
+    p.setPen(QPen(C(Ramp::Red, 0.55), 2.0));
+    p.drawLine(QPointF(25, 46), QPointF(87, 46));
+    p.setPen(QPen(C(Ramp::Blue, 0.6), 0.6));
+    for (double y = 56; y < 90; y += 7)
+        p.drawLine(QPointF(27, y), QPointF(85, y));
+    Rng rng(351);
+    p.setPen(QPen(C(Ramp::Blue, 0.3), 1.0));
+    for (int line = 0; line < 2; ++line) {
+        double x = 30;
+        const double y = 54 + line * 7;
+        QPainterPath w;
+        w.moveTo(x, y);
+        while (x < 70 - line * 14) {
+            w.quadTo(x + 1.5, y - rng.Uni(2, 4), x + 3, y);
+            x += 3;
+        }
+        p.drawPath(w);
+    }
+    // write-protect window and the notch
+    p.setPen(QPen(C(Ramp::Grey, 0.05), 0.8));
+    p.setBrush(C(Ramp::Grey, 0.05));
+    p.drawRect(QRectF(88, 84, 5, 6));
+    p.drawRect(QRectF(19, 84, 4, 6));
+}
+
+// --- level 4: the bottle ----------------------------------------------------------------------
+
+// Green glass lying on the tiles, its mouth pointing down; the caller turns it. The body
+// runs on past the picture's top edge, which is the edge of the field.
+QImage BottlePart(const QImage& ground) {
+    const int w = ground.width(), h = ground.height();  // 128x64, neck pointing down
+    QImage img = ground.copy();
+    auto half_width = [&](double y) {
+        // shoulder: from the body (56.5) curving in to the neck (15)
+        if (y < 30) {
+            const double t = y / 30;  // a round shoulder: wide, then in quickly to the neck
+            return 15 + (56.5 - 15) * std::sqrt(std::max(0.0, 1 - t * t));
+        }
+        if (y < 50) return 14.0;
+        if (y < 58) return 16.5;  // the lip
+        return -1.0;
+    };
+    constexpr int kSub = 4;
+    const double cx = w / 2.0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            double r = 0, g = 0, b = 0;
+            for (int sy = 0; sy < kSub; ++sy) {
+                for (int sx = 0; sx < kSub; ++sx) {
+                    const double px = x + (sx + 0.5) / kSub, py = y + (sy + 0.5) / kSub;
+                    const double hw = half_width(py);
+                    const double u = (px - cx) / hw;  // -1..1 across the glass
+                    QRgb c = ground.pixel(x, y);
+                    if (hw > 0 && std::abs(u) <= 1) {
+                        // what lies beneath, seen through curved glass: squeezed sideways
+                        const int bx = std::clamp(static_cast<int>(cx + u * hw * 0.9), 0, w - 1);
+                        const QRgb under = ground.pixel(bx, y);
+                        const double edge = std::pow(std::abs(u), 6);
+                        // green glass: the floor's light and dark, in greens
+                        c = Blend(Ramp::Grass, 0.3 + 0.55 * Luma(under) / 255.0 - 0.45 * edge);
+                        // long highlights along the glass
+                        if (u > -0.62 && u < -0.45) c = Mix(c, Tone(Ramp::Grass, 9), 0.7);
+                        if (u > -0.7 && u < -0.64) c = Mix(c, 0xffffffffu, 0.5);
+                        if (u > 0.5 && u < 0.58) c = Mix(c, Tone(Ramp::Grass, 8), 0.4);
+                        if (py >= 50 && py < 58) {
+                            const double v = (py - 50) / 8;
+                            c = Mix(c, Tone(Ramp::Grass, 7), 0.3 + 0.3 * std::sin(v * kPi));
+                            if (py < 51) c = Mix(c, Tone(Ramp::Grass, 0), 0.6);
+                        }
+                        if (py >= 56 && std::abs(u) < 0.55) {
+                            c = Mix(c, Tone(Ramp::Grass, 0), 0.8);  // the mouth's dark opening
+                        }
+                    } else if (hw > 0 && u > 0 && u < 1.12 && py > 3) {
+                        c = Mix(c, 0xff000000u, 0.3);  // shadow beside the glass
+                    }
+                    r += qRed(c);
+                    g += qGreen(c);
+                    b += qBlue(c);
+                }
+            }
+            const int n = kSub * kSub;
+            img.setPixel(
+                x, y,
+                qRgb(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)));
+        }
+    }
+    return img;
+}
+
+QImage Bottle(const Pictures& pics, const std::string& name) {
+    int level = 0;
+    const Placed at = Home(name, &level);
+    QTransform turn;
+    QSize size(128, 64);
+    if (name == "pullo2") turn.scale(1, -1);  // neck up, rising from the bottom edge
+    if (name == "pullo3") {
+        turn.rotate(-90);  // neck left, reaching in from the right edge
+        size = QSize(63, 128);
+    }
+    // paint in the neck-down frame on the ground turned the same way, then turn back
+    const QImage ground = GroundCrop(pics, level, QRect(at.at, size));
+    QImage flat = ground.transformed(turn.inverted());
+    if (name == "pullo3") {
+        // 63 wide when turned: pad to 64 so the neck stays centred
+        QImage padded(128, 64, QImage::Format_RGB32);
+        QPainter p(&padded);
+        p.drawImage(0, 0, flat);
+        p.drawImage(0, 63, flat.copy(0, 62, 128, 1));
+        p.end();
+        flat = padded;
+    }
+    QImage glass = BottlePart(flat).transformed(turn);
+    glass = glass.copy(0, 0, size.width(), size.height());
+    SnapImage(glass);
+    return glass;
+}
+
+}  // namespace
+
+void PaintScenery(Pictures& out) {
+    out["kivi1"] = Stone(out, "kivi1", {32, 64}, {16.5, 32.5, 13.5, 27.5, 401, false});
+    out["kivi2"] = Stone(out, "kivi2", {64, 64}, {39, 37, 21, 24.5, 402, false});
+    out["kivi3"] = Stone(out, "kivi3", {32, 32}, {15.5, 15.5, 12.5, 12, 403, false});
+    out["kivi4"] = Stone(out, "kivi4", {32, 32}, {15.5, 15.5, 12.5, 12, 404, true});
+    out["kivi5"] = Stone(out, "kivi5", {32, 64}, {15.5, 32, 13, 27, 405, true});
+    out["kivi6"] = Stone(out, "kivi6", {64, 64}, {32.5, 30.5, 23, 27, 406, true});
+    out["kanto"] = OnGround(out, "kanto", {96, 96}, Stump, 0.35);
+    out["karahka"] = OnGround(out, "karahka", {128, 32}, Twig, 0.45, 2, 2);
+    {
+        int level = 0;
+        const Placed at = Home("scorp1", &level);
+        QImage img = GroundCrop(out, level, QRect(at.at, QSize(144, 204)));
+        Scorpion(img);
+        SnapImage(img);
+        out["scorp1"] = img;
+    }
+    out["hamburg"] = OnGround(out, "hamburg", {96, 96}, Hamburger, 0.5);
+    out["kirja"] = OnGround(out, "kirja", {134, 171}, Book, 0.5);
+    out["noutti"] = OnGround(out, "noutti", {142, 195}, Notepad, 0.4);
+    out["kyna"] = OnGround(out, "kyna", {20, 144}, Pen, 0.5, 3, 2);
+    out["diski"] = OnGround(out, "diski", {99, 105}, Diskette, 0.5);
+    for (const char* name : {"pullo", "pullo2", "pullo3"})
+        out[name] = Bottle(out, name);
+}
+
+}  // namespace paint

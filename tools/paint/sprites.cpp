@@ -1,0 +1,251 @@
+// The masked pictures: ants, the dead, the beetle, the bee, sugar, mine, clouds, icons.
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+#include "art.h"
+#include "creature.h"
+#include "paint.h"
+#include "palette.h"
+
+namespace paint {
+namespace {
+
+// A masked picture: `box` pixels at the top left hold the subject, the rest of the
+// 32x32 stays transparent.
+QImage InBox(const QImage& box) {
+    QImage img = NewMasked(32, 32);
+    Over(img, box);
+    return img;
+}
+
+QImage AntPicture(bool red, int k) {
+    QImage box = NewMasked(19, 19);
+    Placement at;
+    at.angle = (k - 1) * 22.5;
+    PaintPixelCreature(box, Ant(red), at);
+    return InBox(box);
+}
+
+QImage DeadPicture(bool red, int pose, double angle) {
+    QImage box = NewMasked(15, 15);
+    Placement at;
+    at.pivot = {7.5, 7.5};
+    at.at = {7.5, 7.5};
+    at.angle = angle;
+    PaintPixelCreature(box, DeadAnt(red, pose), at);
+    return InBox(box);
+}
+
+QImage BeetlePicture(int step) {
+    QImage img = NewMasked(32, 32);
+    Placement at;
+    at.pivot = {16, 16};
+    at.at = {16, 16};
+    PaintPixelCreature(img, Beetle(step), at);
+    return img;
+}
+
+QImage BeePicture() {
+    QImage box = NewMasked(29, 21);
+    Placement at;
+    at.pivot = {14.5, 10.5};
+    at.at = {14.5, 10.5};
+    PaintPixelCreature(box, Bee(), at);
+    return InBox(box);
+}
+
+// The sugar lump: a small cube of white sugar, lit from the top left.
+QImage SugarPicture() {
+    QImage box = NewMasked(10, 9);
+    const QRgb top = Tone(Ramp::Grey, 15), left = Tone(Ramp::Grey, 13),
+               right = Tone(Ramp::Grey, 11);
+    const QRgb edge = Tone(Ramp::Grey, 9);
+    const char* rows[] = {
+        "..eeeeeee.",  //
+        ".etttttter",  //
+        "eeeeeeeerr",  //
+        "eLLLLLLerr",  //
+        "eLLLLLLerr",  //
+        "eLLLLLLerr",  //
+        "eLLLLLLere",  //
+        "eLLLLLLee.",  //
+        "eeeeeeee..",  //
+    };
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            const char ch = rows[y][x];
+            QRgb col = 0;
+            if (ch == 'e') col = edge;
+            if (ch == 't') col = top;
+            if (ch == 'L') col = left;
+            if (ch == 'r') col = right;
+            if (col) box.setPixel(x, y, col);
+        }
+    }
+    // a few sparkling grains
+    box.setPixel(2, 4, top);
+    box.setPixel(5, 6, top);
+    box.setPixel(4, 1, Tone(Ramp::Grey, 13));
+    box.setPixel(3, 6, Tone(Ramp::Grey, 11));
+    box.setPixel(8, 4, Tone(Ramp::Grey, 9));
+    return InBox(box);
+}
+
+// The mine: a tiny yellow spray can with a red nozzle.
+QImage MinePicture() {
+    QImage box = NewMasked(6, 6);
+    const char* rows[] = {
+        "..R...",  //
+        ".kRRk.",  //
+        "kYWYOk",  //
+        "kYkkOk",  //
+        "kYWYOk",  //
+        ".kkkk.",  //
+    };
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            QRgb col = 0;
+            switch (rows[y][x]) {
+                case 'R':
+                    col = Tone(Ramp::Red, 4);
+                    break;
+                case 'k':
+                    col = Tone(Ramp::Grey, 1);
+                    break;
+                case 'Y':
+                    col = Tone(Ramp::Yellow, 5);
+                    break;
+                case 'W':
+                    col = Tone(Ramp::Yellow, 7);
+                    break;
+                case 'O':
+                    col = Tone(Ramp::Yellow, 3);
+                    break;
+                default:
+                    break;
+            }
+            if (col) box.setPixel(x, y, col);
+        }
+    }
+    return InBox(box);
+}
+
+// A poison cloud: puffs of green gas around the centre, `radius` pixels out.
+QImage CloudPicture(double radius, int puffs, std::uint32_t seed, double flat) {
+    Creature cloud;
+    cloud.outline = Tone(Ramp::Toxic, 0);
+    Rng rng(seed);
+    std::vector<BodyPart> parts;
+    for (int i = 0; i < puffs; ++i) {
+        const double a = rng.Uni(0, 6.2831853);
+        const double d = (i == 0 ? 0.0 : std::sqrt(rng.Uni(0.05, 1.0))) * radius * 0.55;
+        const double r = radius * rng.Uni(0.32, 0.5) * (i == 0 ? 1.25 : 1.0);
+        const double x = 16 + d * std::cos(a), y = 16 + d * std::sin(a) * flat;
+        parts.push_back(
+            Part(x, y, r, r * rng.Uni(0.85, 1.0), Ramp::Toxic, 0.25, 0, rng.Uni(-0.08, 0.08)));
+    }
+    // puffs nearer the viewer's light lie on top, so the cloud reads as a heap of balls
+    std::sort(parts.begin(), parts.end(),
+              [](const BodyPart& a, const BodyPart& b) { return a.cx + a.cy > b.cx + b.cy; });
+    cloud.parts = parts;
+    QImage img = NewMasked(32, 32);
+    Placement at;
+    at.pivot = at.at = {16, 16};
+    PaintPixelCreature(img, cloud, at);
+    return img;
+}
+
+// The spray can of the status display, 11x24.
+QImage SprayCanPicture() {
+    QImage box = Supersample(11, 24, 8, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        // body: a cylinder, lit from the left
+        QLinearGradient g(1, 0, 10, 0);
+        g.setColorAt(0.0, QColor(Tone(Ramp::Yellow, 3)));
+        g.setColorAt(0.3, QColor(Tone(Ramp::Yellow, 7)));
+        g.setColorAt(0.6, QColor(Tone(Ramp::Yellow, 5)));
+        g.setColorAt(1.0, QColor(Tone(Ramp::Yellow, 2)));
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(1.5, 7.0, 8.0, 16.5), 1.2, 1.2);
+        // shoulder
+        QLinearGradient s(1, 0, 10, 0);
+        s.setColorAt(0.0, QColor(Tone(Ramp::Grey, 7)));
+        s.setColorAt(0.35, QColor(Tone(Ramp::Grey, 14)));
+        s.setColorAt(1.0, QColor(Tone(Ramp::Grey, 6)));
+        p.setBrush(s);
+        p.drawChord(QRectF(1.5, 3.6, 8.0, 7.0), 0, 180 * 16);
+        p.drawRect(QRectF(1.5, 6.8, 8.0, 1.0));
+        // nozzle and the spray hole
+        p.setBrush(QColor(Tone(Ramp::Red, 3)));
+        p.drawRect(QRectF(4.0, 1.0, 3.0, 3.2));
+        p.setBrush(QColor(Tone(Ramp::Red, 5)));
+        p.drawRect(QRectF(4.0, 1.0, 1.0, 3.2));
+        p.setBrush(QColor(Tone(Ramp::Grey, 1)));
+        p.drawRect(QRectF(2.2, 1.6, 1.8, 1.0));
+        // label: a black band with a red cross over a small bug
+        p.setBrush(QColor(Tone(Ramp::Grey, 1)));
+        p.drawRect(QRectF(1.5, 11.0, 8.0, 7.0));
+        p.setBrush(QColor(Tone(Ramp::Brown, 4)));
+        p.drawEllipse(QRectF(4.3, 12.2, 2.4, 2.0));
+        p.drawEllipse(QRectF(4.0, 14.0, 3.0, 3.0));
+        p.setPen(QPen(QColor(Tone(Ramp::Red, 4)), 1.0));
+        p.drawLine(QPointF(3.0, 12.0), QPointF(8.0, 17.0));
+        p.drawLine(QPointF(8.0, 12.0), QPointF(3.0, 17.0));
+    });
+    SnapImage(box);
+    Outline(box, Tone(Ramp::Grey, 1));
+    return InBox(box);
+}
+
+QImage AntIcon(int size, double angle, bool red) {
+    QImage box = NewMasked(size, size);
+    Placement at;
+    at.angle = angle;
+    at.scale = size / 19.5;
+    at.at = {size / 2.0, size / 2.0};
+    PaintPixelCreature(box, Ant(red), at);
+    return InBox(box);
+}
+
+}  // namespace
+
+void PaintSprites(Pictures& out) {
+    for (int k = 1; k <= 16; ++k) {
+        out["p" + std::to_string(k)] = AntPicture(true, k);
+        out["s" + std::to_string(k)] = AntPicture(false, k);
+    }
+    out["hahmo_death"] = DeadPicture(true, 1, 20);
+    out["ant01"] = DeadPicture(false, 0, -30);
+    out["ant19"] = DeadPicture(false, 1, 75);
+    out["ant31"] = DeadPicture(false, 2, 160);
+    out["ant43"] = DeadPicture(false, 3, 230);
+    out["koppis1"] = BeetlePicture(0);
+    out["koppis2"] = BeetlePicture(1);
+    out["koppis3"] = BeetlePicture(2);
+    out["koppis"] = out["koppis2"];
+    out["bee1"] = BeePicture();
+    out["soker"] = SugarPicture();
+    out["pullo1"] = MinePicture();
+    // the cloud grows, then settles into one of three shapes
+    const double radius[] = {4.5, 7.0, 9.5, 12.0, 14.0, 15.5};
+    const int puffs[] = {3, 5, 7, 9, 11, 13};
+    for (int i = 0; i < 6; ++i) {
+        out["tox" + std::to_string(i + 1)] = CloudPicture(radius[i], puffs[i], 40 + i, 1.0);
+    }
+    out["tox7"] = CloudPicture(15.5, 15, 71, 0.92);
+    out["tox8"] = CloudPicture(15.5, 14, 82, 0.85);
+    out["tox9"] = CloudPicture(15.5, 16, 93, 0.95);
+    QImage acid = NewOpaque(2, 2, Tone(Ramp::Toxic, 6));
+    acid.setPixel(0, 0, Tone(Ramp::Yellow, 6));
+    acid.setPixel(1, 1, Tone(Ramp::Toxic, 4));
+    out["luoti"] = acid;
+    out["Image1"] = AntIcon(25, -30, true);
+    out["Image2"] = SprayCanPicture();
+    out["about_icon"] = AntIcon(32, -40, true);
+}
+
+}  // namespace paint
