@@ -1,0 +1,519 @@
+// The shell driven through Qt's own event path: keys as the window system delivers them,
+// menu actions, timers, the frame loop and the small windows, on windows built right here.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ui/element.h"
+#include "ui/qt/platform.h"
+#include "ui/qt/shell.h"
+
+// Qt's own entry for a key event from the window system, shortcuts first; its tests use it too.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false,
+                                    ushort count = 1);
+
+namespace {
+
+using ui::qt::Shell;
+
+// Lets Qt work until `done` holds or a second has passed.
+template <typename F>
+bool WaitFor(F done, int ms = 1000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return done();
+}
+
+// A main window of a made-up game: its keys and menu are recorded.
+struct Game {
+    ui::Window main;
+    ui::MenuItem File, Start, Sep, Quit, Options, Fast, Slow, Size, Big;
+    ui::Timer repeat;
+    std::vector<std::string> log;
+
+    Game() {
+        main.Caption = "Test game";
+        main.ClientWidth = 64;
+        main.ClientHeight = 48;
+        main.color = ui::colors::Black;
+        main.Visible = true;
+        Start.Caption = "Start";
+        Start.shortcut = "F2";
+        Start.OnClick = [this] { log.push_back("start"); };
+        Sep.separator = true;
+        Quit.Caption = "Quit";
+        Quit.OnClick = [this] { main.Close(); };
+        File.Caption = "File";
+        File.items = {&Start, &Sep, &Quit};
+        Fast.Caption = "Fast";
+        Slow.Caption = "Slow";
+        Slow.Checked = true;
+        Fast.OnClick = [this] {
+            Fast.Checked = true;
+            Slow.Checked = false;
+            Slow.Enabled = false;
+            Options.Caption = "Asetukset";
+        };
+        Size.Caption = "Size";
+        Big.Caption = "Big";
+        Big.OnClick = [this] { main.scale = 2; };
+        Size.items = {&Big};
+        Options.Caption = "Options";
+        Options.items = {&Fast, &Slow, &Size};
+        main.menu = {&File, &Options};
+        repeat.Interval = 100;
+        main.timers = {&repeat};
+        main.OnKeyDown = [this](int k) { log.push_back("down " + std::to_string(k)); };
+        main.OnKeyUp = [this](int k) { log.push_back("up " + std::to_string(k)); };
+    }
+};
+
+// The game's window shown and active, with the keyboard.
+class ShellTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        shell.AddMainWindow(game.main);
+        QMainWindow* w = shell.mainWindow();
+        w->show();
+        w->activateWindow();
+        shell.view(game.main)->setFocus();
+        ASSERT_TRUE(WaitFor([w] { return QApplication::activeWindow() == w; }));
+    }
+
+    QWindow* window() { return shell.mainWindow()->windowHandle(); }
+    void Press(int key, bool repeat = false) {
+        qt_handleKeyEvent(window(), QEvent::KeyPress, key, Qt::NoModifier, {}, repeat);
+    }
+    void Release(int key, bool repeat = false) {
+        qt_handleKeyEvent(window(), QEvent::KeyRelease, key, Qt::NoModifier, {}, repeat);
+    }
+
+    Game game;
+    Shell shell;
+};
+
+TEST(KeyMapping, QtKeysBecomeTheGamesVirtualKeyCodes) {
+    struct Case {
+        int qt;
+        int vk;
+    };
+    for (const Case& c :
+         {Case{Qt::Key_Shift, 16}, Case{Qt::Key_Control, 17}, Case{Qt::Key_Space, 32},
+          Case{Qt::Key_Left, 37}, Case{Qt::Key_Up, 38}, Case{Qt::Key_Right, 39},
+          Case{Qt::Key_Down, 40}, Case{Qt::Key_A, 'A'}, Case{Qt::Key_Z, 'Z'}, Case{Qt::Key_0, '0'},
+          Case{Qt::Key_9, '9'}, Case{Qt::Key_Return, 13}, Case{Qt::Key_Escape, 27},
+          Case{Qt::Key_F1, 112}, Case{Qt::Key_F2, 113}, Case{Qt::Key_Alt, 18}}) {
+        EXPECT_EQ(Shell::VirtualKey(c.qt), c.vk) << std::hex << c.qt;
+    }
+    // Every other key has a code of its own, never one of the seven the game acts on; the
+    // punctuation keys that share Qt codes with them ('%' is 37, '(' is 40) included.
+    const std::vector<int> game = {16, 17, 32, 37, 38, 39, 40};
+    for (int qt : {int(Qt::Key_Percent), int(Qt::Key_Ampersand), int(Qt::Key_Apostrophe),
+                   int(Qt::Key_ParenLeft), int(Qt::Key_Exclam), int(Qt::Key_Comma),
+                   int(Qt::Key_Tab), int(Qt::Key_F10), int(Qt::Key_Meta), int(Qt::Key_Adiaeresis),
+                   int(Qt::Key_unknown), int(Qt::Key_Shift + 1000)}) {
+        const int vk = Shell::VirtualKey(qt);
+        EXPECT_EQ(std::count(game.begin(), game.end(), vk), 0) << std::hex << qt << " -> " << vk;
+        EXPECT_NE(vk, Shell::VirtualKey(Qt::Key_A)) << std::hex << qt;
+    }
+    EXPECT_NE(Shell::VirtualKey(Qt::Key_Percent), Shell::VirtualKey(Qt::Key_Ampersand));
+}
+
+TEST_F(ShellTest, KeysReachTheMainWindowAndRepeatedReleasesAreDropped) {
+    Press(Qt::Key_Left);
+    // The window system repeats a held key as release-press pairs.
+    Release(Qt::Key_Left, true);
+    Press(Qt::Key_Left, true);
+    Release(Qt::Key_Left, true);
+    Press(Qt::Key_Left, true);
+    Release(Qt::Key_Left);
+    Press(Qt::Key_Control);
+    Release(Qt::Key_Control);
+    EXPECT_EQ(game.log, (std::vector<std::string>{"down 37", "down 37", "down 37", "up 37",
+                                                  "down 17", "up 17"}));
+}
+
+TEST_F(ShellTest, LosingTheKeyboardReleasesEveryHeldKey) {
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Control);
+    Press(Qt::Key_Left);
+    Release(Qt::Key_Left);
+    game.log.clear();
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &other; }));
+    std::sort(game.log.begin(), game.log.end());
+    EXPECT_EQ(game.log, (std::vector<std::string>{"up 17", "up 38"}));
+
+    // Back again, nothing is held any more: a second loss releases nothing.
+    game.log.clear();
+    shell.mainWindow()->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == shell.mainWindow(); }));
+    other.activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &other; }));
+    EXPECT_TRUE(game.log.empty());
+}
+
+TEST_F(ShellTest, AnOpenMenuReleasesHeldKeysToo) {
+    // The frames go on while a menu is open, and the menu has the keyboard.
+    Press(Qt::Key_Up);
+    game.log.clear();
+    QMenu* options = shell.action(game.Options)->menu();
+    ASSERT_NE(options, nullptr);
+    options->popup(QPoint(10, 10));
+    ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    EXPECT_EQ(game.log, (std::vector<std::string>{"up 38"}));
+    options->close();
+}
+
+TEST_F(ShellTest, GameKeysReachTheGameWhateverHasFocusAndDoNothingElseInQt) {
+    // A push button in the window holds the focus: the game still sees every key first, the
+    // button is not pressed by Space, Tab moves no focus and Alt or F10 open no menu.
+    QPushButton other(shell.view(game.main));
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    int clicks = 0;
+    QObject::connect(&other, &QPushButton::clicked, [&] { ++clicks; });
+    other.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &other);
+    for (int key : {int(Qt::Key_Left), int(Qt::Key_Right), int(Qt::Key_Up), int(Qt::Key_Down),
+                    int(Qt::Key_Space), int(Qt::Key_Tab), int(Qt::Key_Alt), int(Qt::Key_F10)}) {
+        Press(key);
+        Release(key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), &other) << std::hex << key;
+        EXPECT_EQ(shell.mainWindow()->menuBar()->activeAction(), nullptr) << std::hex << key;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << std::hex << key;
+    }
+    EXPECT_EQ(clicks, 0);
+    // Each key once down and once up, in order.
+    EXPECT_EQ(game.log,
+              (std::vector<std::string>{"down 37", "up 37", "down 39", "up 39", "down 38", "up 38",
+                                        "down 40", "up 40", "down 32", "up 32", "down 9", "up 9",
+                                        "down 18", "up 18", "down 121", "up 121"}));
+}
+
+TEST_F(ShellTest, MenuShortcutRunsTheItemAndNotTheKeyHandler) {
+    Press(Qt::Key_F2);
+    EXPECT_EQ(game.log, (std::vector<std::string>{"start"}));
+    game.log.clear();
+    game.Start.Enabled = false;
+    shell.Mirror();
+    Press(Qt::Key_F2);
+    EXPECT_EQ(std::count(game.log.begin(), game.log.end(), "start"), 0);
+}
+
+TEST_F(ShellTest, MenuBarIsBuiltFromTheItemsAndMirroredAfterEveryHandler) {
+    QAction* fast = shell.action(game.Fast);
+    QAction* slow = shell.action(game.Slow);
+    QAction* options = shell.action(game.Options);
+    ASSERT_NE(fast, nullptr);
+    EXPECT_EQ(options->text(), "Options");
+    EXPECT_EQ(shell.action(game.Start)->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_TRUE(shell.action(game.Sep)->isSeparator());
+    EXPECT_TRUE(slow->isChecked());
+    EXPECT_FALSE(fast->isChecked());
+
+    fast->trigger();
+    EXPECT_TRUE(fast->isChecked());
+    EXPECT_FALSE(slow->isChecked());
+    EXPECT_FALSE(slow->isEnabled());
+    EXPECT_EQ(options->text(), "Asetukset");
+
+    // A disabled item does nothing, and Qt's own toggling of a check mark is undone.
+    slow->trigger();
+    EXPECT_FALSE(game.Slow.Checked);
+    EXPECT_TRUE(fast->isChecked());
+    fast->trigger();
+    EXPECT_TRUE(fast->isChecked());
+
+    // Changes made by a key handler show as well.
+    game.main.OnKeyDown = [this](int) { game.Start.Caption = "Aloita"; };
+    Press(Qt::Key_Space);
+    EXPECT_EQ(shell.action(game.Start)->text(), "Aloita");
+}
+
+TEST_F(ShellTest, TimersFollowTheirElements) {
+    QTimer* t = shell.timer(game.repeat);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->timerType(), Qt::PreciseTimer);
+    EXPECT_FALSE(t->isActive());
+
+    game.main.OnKeyDown = [this](int) {
+        game.repeat.Enabled = true;
+        game.repeat.Interval = 40;
+    };
+    Press(Qt::Key_Left);
+    EXPECT_TRUE(t->isActive());
+    EXPECT_EQ(t->interval(), 40);
+    game.main.OnKeyDown = [this](int) { game.repeat.Interval = 10; };
+    Press(Qt::Key_Left);
+    EXPECT_EQ(t->interval(), 10);
+    game.main.OnKeyUp = [this](int) { game.repeat.Enabled = false; };
+    Release(Qt::Key_Left);
+    EXPECT_FALSE(t->isActive());
+}
+
+TEST_F(ShellTest, TimerTicksCallTheHandlerOnlyWhileEnabled) {
+    int ticks = 0;
+    game.repeat.Interval = 5;
+    game.repeat.Enabled = true;
+    game.repeat.OnTimer = [&] {
+        // A handler that stops its own timer, as the game's do.
+        if (++ticks == 3) game.repeat.Enabled = false;
+        game.Options.Caption = "tick " + std::to_string(ticks);
+    };
+    shell.Mirror();
+    ASSERT_TRUE(WaitFor([&] { return ticks >= 3; }));
+    WaitFor([] { return false; }, 40);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(shell.timer(game.repeat)->isActive());
+    EXPECT_EQ(shell.action(game.Options)->text(), "tick 3");
+
+    // Disabled behind the shell's back (no mirror yet): a tick that comes anyway is dropped.
+    game.repeat.Enabled = true;
+    shell.Mirror();
+    game.repeat.Enabled = false;
+    WaitFor([] { return false; }, 40);
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(ShellTest, WindowScaleResizesTheFixedClientArea) {
+    QWidget* view = shell.view(game.main);
+    EXPECT_EQ(view->size(), QSize(64, 48));
+    shell.action(game.Big)->trigger();
+    EXPECT_EQ(view->size(), QSize(128, 96));
+    WaitFor([&] { return shell.mainWindow()->size().width() == 128; }, 300);
+    EXPECT_EQ(shell.mainWindow()->width(), 128);
+    EXPECT_EQ(shell.mainWindow()->minimumSize(), shell.mainWindow()->maximumSize());
+    EXPECT_FALSE(shell.mainWindow()->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(ShellTest, ScaledClientAreaShowsWholePixelBlocks) {
+    ui::Bar stripe;
+    stripe.SetBounds(3, 5, 1, 7);
+    stripe.fill = ui::colors::Red;
+    game.main.elements = {&stripe};
+    game.main.scale = 3;
+    shell.Mirror();
+    bool done = false;
+    game.main.OnIdle = [&](bool& d) {
+        d = false;
+        done = true;
+    };
+    shell.RunFrame();
+    ASSERT_TRUE(done);
+    const QImage shown =
+        shell.view(game.main)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(192, 144));
+    const QImage& client = shell.picture(game.main);
+    for (int y = 0; y < 144; ++y)
+        for (int x = 0; x < 192; ++x)
+            ASSERT_EQ(shown.pixel(x, y), client.pixel(x / 3, y / 3)) << x << "," << y;
+    EXPECT_EQ(client.pixel(3, 5), 0xffff0000);
+}
+
+TEST_F(ShellTest, CloseFromAHandlerEndsRunWithZero) {
+    int frames = 0;
+    bool keyDuringFrame = false;
+    game.main.OnIdle = [&](bool& done) {
+        done = false;
+        EXPECT_TRUE(shell.frameRunning());
+        if (++frames == 2) Press(Qt::Key_Up);  // arrives while the frame runs
+        if (frames == 4) game.Quit.Click();
+    };
+    game.main.OnKeyDown = [&](int) { keyDuringFrame = shell.frameRunning(); };
+    bool hung = false;
+    QTimer::singleShot(5000, [&] {
+        hung = true;
+        QCoreApplication::exit(7);
+    });
+    EXPECT_EQ(shell.Run(), 0);
+    EXPECT_FALSE(hung);
+    EXPECT_EQ(frames, 4);
+    EXPECT_FALSE(keyDuringFrame);
+    EXPECT_FALSE(shell.mainWindow()->isVisible());
+}
+
+TEST_F(ShellTest, NestedEventLoopInsideAFrameNeitherReentersNorRunsHandlers) {
+    int frames = 0, depth = 0, deepest = 0;
+    std::vector<std::string> seenInFrame;
+    game.main.OnIdle = [&](bool& done) {
+        done = false;
+        deepest = std::max(deepest, ++depth);
+        ++frames;
+        if (frames == 1) {
+            // As a modal dialog would: events are processed while the frame is still running.
+            QCoreApplication::postEvent(shell.view(game.main),
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, {}));
+            WaitFor([] { return false; }, 50);
+            seenInFrame = game.log;
+        }
+        if (frames == 3) game.main.Close();
+        --depth;
+    };
+    EXPECT_EQ(shell.Run(), 0);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_TRUE(seenInFrame.empty());
+    // The key ran after the frame; the space bar was never released, so closing the window
+    // released it.
+    EXPECT_EQ(game.log, (std::vector<std::string>{"down 32", "up 32"}));
+}
+
+TEST_F(ShellTest, CloseButtonEndsRunWithZero) {
+    int frames = 0;
+    game.main.OnIdle = [&](bool& done) {
+        done = false;
+        if (++frames == 2) QTimer::singleShot(0, [this] { shell.mainWindow()->close(); });
+    };
+    EXPECT_EQ(shell.Run(), 0);
+    EXPECT_GE(frames, 2);
+}
+
+TEST_F(ShellTest, FrameWaitShowsThePictureFirstThenSleepsPastTheWait) {
+    ui::qt::QtPlatform platform;
+    Shell paced(&platform);
+    Game g;
+    paced.AddMainWindow(g.main);
+    QColor shownDuringWait;
+    std::vector<std::pair<int, std::uint32_t>> waits;
+    g.main.OnIdle = [&](bool& done) {
+        done = false;
+        g.main.color = ui::colors::Red;
+        for (int wait : {0, 1, 5, 12, -3}) {
+            const std::uint32_t before = platform.Tick();
+            platform.WaitFrame(wait);
+            waits.emplace_back(wait, platform.Tick() - before);
+        }
+        shownDuringWait = paced.picture(g.main).pixelColor(0, 0);
+        g.main.Close();
+    };
+    EXPECT_EQ(paced.Run(), 0);
+    EXPECT_EQ(shownDuringWait, QColor(Qt::red));
+    for (auto [wait, took] : waits) {
+        EXPECT_GT(static_cast<std::int32_t>(took), wait);                    // never early
+        EXPECT_LT(static_cast<std::int32_t>(took), std::max(wait, 0) + 15);  // and not asleep
+    }
+}
+
+TEST(FrameLog, OneLineOfMicrosecondsPerFrame) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("frames.log");
+    qputenv("TASSIK_FRAME_LOG", path.toUtf8());
+    {
+        Shell shell;
+        Game g;
+        shell.AddMainWindow(g.main);
+        int frames = 0;
+        g.main.OnIdle = [&](bool& done) {
+            done = false;
+            if (++frames == 5) g.main.Close();
+        };
+        EXPECT_EQ(shell.Run(), 0);
+    }
+    qunsetenv("TASSIK_FRAME_LOG");
+    std::ifstream in(path.toStdString());
+    std::vector<long long> stamps;
+    for (long long t; in >> t;)
+        stamps.push_back(t);
+    ASSERT_EQ(stamps.size(), 5u);
+    for (std::size_t i = 1; i < stamps.size(); ++i)
+        EXPECT_GE(stamps[i], stamps[i - 1]);
+    EXPECT_GT(stamps[0], 0);
+}
+
+// The small windows: painted from their elements, a real push button, hidden by their close box.
+struct SmallWindow {
+    ui::Window w;
+    ui::Bar box;
+    ui::Button ok;
+    SmallWindow() {
+        w.Caption = "How it works";
+        w.ClientWidth = 120;
+        w.ClientHeight = 80;
+        w.AlwaysOnTop = true;
+        w.color = ui::colors::Silver;
+        box.SetBounds(4, 4, 20, 10);
+        box.fill = ui::colors::White;
+        ok.SetBounds(30, 50, 60, 24);
+        ok.Caption = "OK";
+        ok.OnClick = [this] { w.Hide(); };
+        w.elements = {&box, &ok};
+    }
+};
+
+TEST_F(ShellTest, SmallWindowIsPaintedFromItsElementsWithARealButton) {
+    SmallWindow help;
+    shell.AddWindow(help.w);
+    QWidget* top = shell.topLevel(help.w);
+    ASSERT_NE(top, nullptr);
+    EXPECT_FALSE(top->isVisible());
+    EXPECT_TRUE(top->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_TRUE(top->windowFlags() & Qt::WindowStaysOnTopHint);
+
+    game.main.OnKeyDown = [&](int) { help.w.Show(); };
+    Press(Qt::Key_F1 + 3);
+    EXPECT_TRUE(top->isVisible());
+    EXPECT_EQ(top->windowTitle(), "How it works");
+    EXPECT_EQ(top->size(), QSize(120, 80));
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        // A real window system keeps the game's window active (the offscreen one activates
+        // every window it shows).
+        WaitFor([] { return false; }, 200);
+        EXPECT_EQ(QApplication::activeWindow(), shell.mainWindow());
+    }
+    EXPECT_EQ(shell.picture(help.w).pixel(5, 5), 0xffffffff);
+    EXPECT_EQ(shell.picture(help.w).pixel(1, 1), 0xffc0c0c0);
+
+    // Its caption follows the element after a handler.
+    game.main.OnKeyDown = [&](int) { help.w.Caption = "Ohjeet"; };
+    Press(Qt::Key_A);
+    EXPECT_EQ(top->windowTitle(), "Ohjeet");
+
+    QPushButton* ok = shell.button(help.ok);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_EQ(ok->geometry(), QRect(30, 50, 60, 24));
+    ok->click();
+    EXPECT_FALSE(help.w.Visible);
+    EXPECT_FALSE(top->isVisible());
+}
+
+TEST_F(ShellTest, SmallWindowCloseBoxOnlyHidesIt) {
+    SmallWindow about;
+    about.w.Visible = true;
+    shell.AddWindow(about.w);
+    QWidget* top = shell.topLevel(about.w);
+    EXPECT_TRUE(top->isVisible());
+    EXPECT_FALSE(top->close());     // the window system's close command is refused ...
+    EXPECT_FALSE(about.w.Visible);  // ... and turned into hiding
+    EXPECT_FALSE(top->isVisible());
+    about.w.Show();
+    shell.Mirror();
+    EXPECT_TRUE(top->isVisible());
+    EXPECT_TRUE(shell.mainWindow()->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+#include "ui/qt/render.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace ui::qt {
+namespace {
+
+QColor ToQColor(ui::Color c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+bool SameFont(const ui::Font& a, const ui::Font& b) {
+    return a.face == b.face && a.pixelHeight == b.pixelHeight && a.color == b.color &&
+           a.bold == b.bold;
+}
+
+Qt::Alignment ToQtAlignment(ui::Align a) {
+    switch (a) {
+        case ui::Align::Center:
+            return Qt::AlignHCenter;
+        case ui::Align::Right:
+            return Qt::AlignRight;
+        case ui::Align::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
+void DrawSprite(QPainter& p, PictureCache& pictures, const ui::Sprite& s) {
+    if (s.Width <= 0 || s.Height <= 0) return;
+    const QImage* image = pictures.Find(s.picture);
+    if (image == nullptr) return;
+    // The picture sits at the sprite's corner at its own size; the sprite's rectangle clips it.
+    const QRect source(0, 0, std::min<int>(s.Width, image->width()),
+                       std::min<int>(s.Height, image->height()));
+    p.drawImage(QPoint(s.Left, s.Top), *image, source);
+}
+
+void DrawBar(QPainter& p, const ui::Bar& b) {
+    if (b.Width <= 0 || b.Height <= 0) return;
+    const QRect outer(b.Left, b.Top, b.Width, b.Height);
+    if (!b.outlined) {
+        p.fillRect(outer, ToQColor(b.fill));
+        return;
+    }
+    // A one-pixel pen inside the rectangle, the fill within it.
+    p.fillRect(outer, ToQColor(b.outline));
+    if (b.Width > 2 && b.Height > 2) p.fillRect(outer.adjusted(1, 1, -1, -1), ToQColor(b.fill));
+}
+
+}  // namespace
+
+const QImage* PictureCache::Find(const ui::Picture* picture) {
+    if (picture == nullptr) return nullptr;
+    auto it = images_.find(picture);
+    if (it == images_.end()) {
+        const QString path =
+            QStringLiteral(":/assets/") +
+            QString::fromUtf8(picture->name.data(), static_cast<qsizetype>(picture->name.size())) +
+            QStringLiteral(".png");
+        Set(picture, QImage(path));
+        it = images_.find(picture);
+    }
+    return it->second.isNull() ? nullptr : &it->second;
+}
+
+void PictureCache::Set(const ui::Picture* picture, QImage image) {
+    if (picture == nullptr) return;
+    if (!image.isNull()) {
+        image = image.convertToFormat(picture->kind == ui::Picture::Kind::Masked
+                                          ? QImage::Format_ARGB32_Premultiplied
+                                          : QImage::Format_RGB32);
+    }
+    images_[picture] = std::move(image);
+}
+
+QFont FontFor(const ui::Font& f) {
+    // Both faces are Liberation Sans: Arial's metrics, and at 13 pixels narrow enough to set
+    // the window system's small sans-serif in the rectangles the game's texts were laid out in.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max<int>(1, f.pixelHeight));
+    font.setBold(f.bold);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setKerning(false);
+    return font;
+}
+
+const QFont& Renderer::CachedFont(const ui::Font& f) {
+    for (const auto& [key, font] : fonts_) {
+        if (SameFont(key, f)) return font;
+    }
+    fonts_.emplace_back(f, FontFor(f));
+    return fonts_.back().second;
+}
+
+const Renderer::Text& Renderer::Layout(const ui::Label& label) {
+    Text& t = texts_[&label];
+    if (t.laidOut && t.caption == label.Caption && SameFont(t.font, label.font) &&
+        t.alignment == label.alignment && t.autoSize == label.AutoSize && t.width == label.Width &&
+        t.height == label.Height) {
+        return t;
+    }
+    t.laidOut = true;
+    t.caption = label.Caption;
+    t.font = label.font;
+    t.alignment = label.alignment;
+    t.autoSize = label.AutoSize;
+    t.width = label.Width;
+    t.height = label.Height;
+
+    const QFont& font = CachedFont(label.font);
+    const QFontMetrics metrics(font);
+    const QString text = QString::fromUtf8(label.Caption);
+    int flags = Qt::AlignTop | ToQtAlignment(label.alignment);
+    if (label.AutoSize) {
+        const QSize size(metrics.horizontalAdvance(text), metrics.height());
+        const int left = label.alignment == ui::Align::Right ? label.Width - size.width() : 0;
+        t.rect = QRect(QPoint(left, 0), size);
+        flags |= Qt::TextSingleLine;
+    } else {
+        t.rect = QRect(0, 0, std::max<int>(0, label.Width), std::max<int>(0, label.Height));
+        flags |= Qt::TextWordWrap;
+    }
+
+    t.layer = QImage();
+    if (t.rect.width() > 0 && t.rect.height() > 0 && !text.isEmpty()) {
+        t.layer = QImage(t.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        t.layer.fill(Qt::transparent);
+        QPainter p(&t.layer);
+        p.setFont(font);
+        p.setPen(ToQColor(label.font.color));
+        // The layer is the label's rectangle, so whatever wraps below it is cut off.
+        p.drawText(QRect(QPoint(0, 0), t.rect.size()), flags, text);
+    }
+    return t;
+}
+
+QRect Renderer::LabelRect(const ui::Label& label) {
+    return Layout(label).rect.translated(label.Left, label.Top);
+}
+
+void Renderer::Render(const ui::Window& window, QImage& target) {
+    target.fill(ToQColor(window.color));
+    QPainter p(&target);
+    for (const ui::Element* e : window.elements) {
+        if (e == nullptr || !e->Visible) continue;
+        switch (e->kind) {
+            case ui::ElementKind::Sprite:
+                DrawSprite(p, pictures_, static_cast<const ui::Sprite&>(*e));
+                break;
+            case ui::ElementKind::Label: {
+                const auto& label = static_cast<const ui::Label&>(*e);
+                const Text& t = Layout(label);
+                if (!t.layer.isNull())
+                    p.drawImage(t.rect.topLeft() + QPoint(e->Left, e->Top), t.layer);
+                break;
+            }
+            case ui::ElementKind::Bar:
+                DrawBar(p, static_cast<const ui::Bar&>(*e));
+                break;
+            case ui::ElementKind::Button:
+                break;  // real push buttons, placed by the shell
+        }
+    }
+}
+
+QImage Renderer::Render(const ui::Window& window) {
+    QImage image(std::max<int>(1, window.ClientWidth), std::max<int>(1, window.ClientHeight),
+                 QImage::Format_RGB32);
+    Render(window, image);
+    return image;
+}
+
+int DevicePixelsPerGamePixel(int scale, double devicePixelRatio) {
+    const long n = std::lround(std::max(1, scale) * devicePixelRatio);
+    return static_cast<int>(std::max(1L, n));
+}
+
+void PaintClient(QPainter& p, const QImage& magnified, QSizeF widgetSize, QColor background) {
+    QSizeF covered(0, 0);
+    if (!magnified.isNull()) {
+        // The picture carries the device pixel ratio, so one of its pixels lands on one device
+        // pixel: no smoothing and no uneven columns, whatever the ratio.
+        p.drawImage(QPointF(0, 0), magnified);
+        covered = magnified.deviceIndependentSize();
+    }
+    if (covered.width() < widgetSize.width()) {
+        p.fillRect(
+            QRectF(covered.width(), 0, widgetSize.width() - covered.width(), widgetSize.height()),
+            background);
+    }
+    if (covered.height() < widgetSize.height()) {
+        p.fillRect(
+            QRectF(0, covered.height(), covered.width(), widgetSize.height() - covered.height()),
+            background);
+    }
+}
+
+void MagnifyInto(const QImage& source, int n, QImage& out) {
+    n = std::max(1, n);
+    const QImage src = source.format() == QImage::Format_RGB32 ||
+                               source.format() == QImage::Format_ARGB32_Premultiplied
+                           ? source
+                           : source.convertToFormat(QImage::Format_RGB32);
+    const QSize size(src.width() * n, src.height() * n);
+    if (out.size() != size || out.format() != src.format()) out = QImage(size, src.format());
+    const int w = src.width();
+    const auto rowBytes = static_cast<std::size_t>(size.width()) * 4;
+    for (int y = 0; y < src.height(); ++y) {
+        const auto* in = reinterpret_cast<const quint32*>(src.constScanLine(y));
+        auto* first = reinterpret_cast<quint32*>(out.scanLine(y * n));
+        if (n == 1) {
+            std::memcpy(first, in, rowBytes);
+            continue;
+        }
+        for (int x = 0; x < w; ++x)
+            std::fill_n(first + x * n, n, in[x]);
+        for (int k = 1; k < n; ++k)
+            std::memcpy(out.scanLine(y * n + k), first, rowBytes);
+    }
+}
+
+QImage Magnify(const QImage& source, int n) {
+    QImage out;
+    MagnifyInto(source, n, out);
+    return out;
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <deque>
+#include <string>
+#include <unordered_map>
+
+#include "ui/element.h"
+
+class QPainter;
+
+namespace ui::qt {
+
+// The pixels of the core's pictures, looked up by name in the embedded files
+// ":/assets/NAME.png" and converted once to the format that draws fastest: masked pictures
+// keep their one-bit alpha, opaque ones have none.
+class PictureCache {
+  public:
+    // The pixels of `picture`; null for an empty picture or one whose file is missing.
+    const QImage* Find(const ui::Picture* picture);
+    // Gives a picture its pixels from elsewhere than the embedded files, converted the same way.
+    void Set(const ui::Picture* picture, QImage image);
+
+  private:
+    std::unordered_map<const ui::Picture*, QImage> images_;
+};
+
+// The font a label asks for. The window system's 13-pixel font is a sans-serif; Arial is
+// Liberation Sans, which has Arial's metrics. Small text is drawn without antialiasing and
+// fully hinted: one-colour letters stay sharp at 1x and under a whole-number zoom.
+QFont FontFor(const ui::Font& font);
+
+// Paints a window's elements into an image of its client size, the way the game's window
+// library drew them: window colour, then every visible element in drawing order.
+class Renderer {
+  public:
+    void Render(const ui::Window& window, QImage& target);
+    QImage Render(const ui::Window& window);
+
+    // Where a label's letters lie: a fixed-size label keeps its rectangle; an auto-size one
+    // takes the size of its text on one line, a right-aligned one keeping its right edge.
+    QRect LabelRect(const ui::Label& label);
+
+    PictureCache& pictures() { return pictures_; }
+
+  private:
+    // A label's letters, laid out once per caption, font and size, on a transparent layer.
+    struct Text {
+        bool laidOut = false;
+        std::string caption;
+        ui::Font font;
+        ui::Align alignment = ui::Align::Left;
+        bool autoSize = true;
+        int width = 0, height = 0;
+        QRect rect;    // relative to the label's Left, Top
+        QImage layer;  // the letters, ARGB32_Premultiplied, rect.size()
+    };
+    const Text& Layout(const ui::Label& label);
+    const QFont& CachedFont(const ui::Font& font);
+
+    PictureCache pictures_;
+    std::unordered_map<const ui::Label*, Text> texts_;
+    std::deque<std::pair<ui::Font, QFont>> fonts_;  // stays put as it grows
+};
+
+// How many device pixels show one game pixel: the window's whole-number zoom times the
+// screen's device pixel ratio, rounded to a whole number (at least 1) so that every game
+// pixel is the same size on screen, also at ratios like 1.25 or 1.5.
+int DevicePixelsPerGamePixel(int scale, double devicePixelRatio);
+
+// Shows a magnified client picture (which carries the device pixel ratio of the widget) on a
+// widget of `widgetSize`, one picture pixel on one device pixel; any sliver the picture does
+// not cover, at a fractional ratio, gets the window colour.
+void PaintClient(QPainter& painter, const QImage& magnified, QSizeF widgetSize, QColor background);
+
+// `source` enlarged `n` times by repeating pixels: n by n blocks, no smoothing.
+QImage Magnify(const QImage& source, int n);
+// The same into `out`, which keeps its buffer from frame to frame when the size stays.
+void MagnifyInto(const QImage& source, int n, QImage& out);
+
+}  // namespace ui::qt

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/element.h"
+#include "ui/qt/render.h"
+
+class QAction;
+class QIcon;
+class QMainWindow;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+namespace ui::qt {
+
+class QtPlatform;
+class ClientView;
+
+// The window library the game was written against, on Qt Widgets: it shows the windows the
+// game hands it, paints their elements, and turns Qt's events into calls of the handlers
+// those elements carry. After every handler it brings the widgets, menu actions and timers
+// into line with the elements again. It knows nothing of any game.
+class Shell : public QObject {
+  public:
+    // With a platform, the frame's wait shows the frame's picture before it sleeps.
+    explicit Shell(QtPlatform* platform = nullptr);
+    ~Shell() override;
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    // The name the window system shows for the running program.
+    void SetApplicationTitle(const std::string& title);
+    // The main window: a menu bar from its menu, its client area, its keys and its idle
+    // handler. Closing it ends Run().
+    void AddMainWindow(ui::Window& window);
+    // A small always-on-top window with push buttons; its close box hides it.
+    void AddWindow(ui::Window& window);
+    // The message loop, until the main window closes. Returns 0.
+    int Run();
+
+    // One turn of the frame loop: one call of the main window's idle handler, the picture
+    // shown, the state mirrored. The loop's timer calls it whenever no event waits.
+    void RunFrame();
+    // Brings every widget, menu action and timer into line with the elements.
+    void Mirror();
+
+    // The virtual-key code the game knows for a Qt key.
+    static int VirtualKey(int qtKey);
+
+    // Views for tests and tools.
+    QMainWindow* mainWindow() const;
+    QWidget* topLevel(const ui::Window& window) const;
+    QWidget* view(const ui::Window& window) const;
+    QAction* action(const ui::MenuItem& item) const;
+    QTimer* timer(const ui::Timer& timer) const;
+    QPushButton* button(const ui::Button& button) const;
+    // The client area as last painted, at 1x.
+    const QImage& picture(const ui::Window& window) const;
+    bool frameRunning() const { return in_frame_; }
+
+    // Parts of the event handling, public for the widgets of this shell.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void OnMainClosed();
+    void OnSmallWindowClose(ui::Window& window);
+
+  private:
+    struct MenuEntry;
+    struct TimerEntry;
+    struct ButtonEntry;
+    struct WindowEntry;
+
+    // Runs a handler of the game, then mirrors. Inside a frame (a nested event loop) it waits
+    // for the frame to end: handlers never run during a frame.
+    void Dispatch(std::function<void()> handler);
+    void RunDeferred();
+    void Present();
+    void PaintWindow(WindowEntry& w);
+    void MirrorWindow(WindowEntry& w);
+    void BuildMenu(QWidget* parentMenu, ui::MenuItem& item, bool topLevel);
+    void AddTimers(ui::Window& window);
+    void ReleaseHeldKeys();
+    bool InMainWindow(QObject* object) const;
+    bool HandleKey(QEvent* event);
+    WindowEntry* Find(const ui::Window& window) const;
+
+    QtPlatform* platform_;
+    Renderer renderer_;
+    std::vector<std::unique_ptr<WindowEntry>> windows_;
+    WindowEntry* main_ = nullptr;
+    QMainWindow* main_frame_ = nullptr;
+    std::vector<std::unique_ptr<MenuEntry>> menu_;
+    std::vector<std::unique_ptr<TimerEntry>> timers_;
+    QTimer* frame_timer_ = nullptr;
+    std::vector<int> held_;  // virtual keys pressed and not yet released
+    std::vector<std::function<void()>> deferred_;
+    bool in_frame_ = false;
+    bool presented_ = false;
+    bool idle_paused_ = false;
+    bool main_closed_ = false;
+    std::FILE* frame_log_ = nullptr;
+    unsigned frame_log_lines_ = 0;
+};
+
+}  // namespace ui::qt
