@@ -1,0 +1,374 @@
+#include "tools/replay/replay.h"
+
+#include <charconv>
+#include <cstdio>
+#include <istream>
+#include <ostream>
+#include <vector>
+
+#include "hosti/frame.h"
+
+namespace replay {
+namespace {
+
+template <std::size_t N>
+int IndexOf(const std::array<std::string_view, N>& names, std::string_view name) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (names[i] == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsSpace(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// Splits off the first word of `s`, leaving the rest (trimmed) in `s`.
+std::string_view NextWord(std::string_view& s) {
+    std::size_t end = 0;
+    while (end < s.size() && !IsSpace(s[end]))
+        ++end;
+    std::string_view word = s.substr(0, end);
+    s = Trim(s.substr(end));
+    return word;
+}
+
+bool ParseInt(std::string_view text, std::int32_t& out) {
+    if (text.empty()) return false;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (*first == '+') ++first;  // from_chars takes no plus sign
+    if (first == last) return false;
+    auto [ptr, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && ptr == last;
+}
+
+// Texts glued together by appending, which keeps messages free of temporaries.
+std::string Join(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view p : parts)
+        text += p;
+    return text;
+}
+
+std::string KnownNames(const auto& names) {
+    std::string all;
+    for (std::string_view n : names) {
+        if (!all.empty()) all += ", ";
+        all += n;
+    }
+    return all;
+}
+
+// The way to `target` through the menu tree; false when it is not there.
+bool PathTo(const std::vector<ui::MenuItem*>& items, const ui::MenuItem* target,
+            std::vector<const ui::MenuItem*>& path) {
+    for (const ui::MenuItem* m : items) {
+        path.push_back(m);
+        if (m == target || PathTo(m->items, target, path)) return true;
+        path.pop_back();
+    }
+    return false;
+}
+
+ui::MenuItem* FindItem(const std::vector<ui::MenuItem*>& items, std::string_view name) {
+    for (ui::MenuItem* m : items) {
+        if (m->Name == name) return m;
+        if (ui::MenuItem* found = FindItem(m->items, name)) return found;
+    }
+    return nullptr;
+}
+
+void AppendSprite(std::string& line, const char* key, const ui::Sprite& s, bool with_visible) {
+    char buf[64];
+    if (with_visible) {
+        std::snprintf(buf, sizeof buf, " %s=%c,%d,%d,%d", key, s.Visible ? 'V' : 'h', s.Left, s.Top,
+                      static_cast<int>(s.Tag));
+    } else {
+        std::snprintf(buf, sizeof buf, " %s=%d,%d,%d", key, s.Left, s.Top, static_cast<int>(s.Tag));
+    }
+    line += buf;
+}
+
+void AppendPlace(std::string& line, const char* key, const ui::Sprite& s, bool present) {
+    char buf[48];
+    if (present) {
+        std::snprintf(buf, sizeof buf, " %s=%d,%d", key, s.Left, s.Top);
+    } else {
+        std::snprintf(buf, sizeof buf, " %s=-", key);
+    }
+    line += buf;
+}
+
+void Fnv(std::uint32_t& h, std::string_view text) {
+    for (char c : text) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 16777619u;
+    }
+    h ^= 0xFFu;  // ends the text, so "ab"+"c" and "a"+"bc" differ
+    h *= 16777619u;
+}
+
+void FnvMenu(std::uint32_t& h, const std::vector<ui::MenuItem*>& items) {
+    for (const ui::MenuItem* m : items) {
+        Fnv(h, m->Caption);
+        FnvMenu(h, m->items);
+    }
+}
+
+// One checksum over every text the main window shows: label captions and menu captions.
+std::uint32_t TextChecksum(const hosti::TForce& f) {
+    std::uint32_t h = 2166136261u;
+    for (const ui::Element* e : f.elements) {
+        if (e->kind == ui::ElementKind::Label) Fnv(h, static_cast<const ui::Label*>(e)->Caption);
+    }
+    FnvMenu(h, f.menu);
+    return h;
+}
+
+}  // namespace
+
+int MenuIndex(std::string_view name) {
+    return IndexOf(kMenuNames, name);
+}
+int TimerIndex(std::string_view name) {
+    return IndexOf(kTimerNames, name);
+}
+
+std::string Format(const Event& e) {
+    switch (e.kind) {
+        case Event::Kind::Menu:
+            return Join({"menu ", kMenuNames[static_cast<std::size_t>(e.value)]});
+        case Event::Kind::KeyDown:
+            return Join({"key_down ", std::to_string(e.value)});
+        case Event::Kind::KeyUp:
+            return Join({"key_up ", std::to_string(e.value)});
+        case Event::Kind::Tick:
+            return Join({"tick ", kTimerNames[static_cast<std::size_t>(e.value)]});
+        case Event::Kind::Frames:
+            return Join({"frames ", std::to_string(e.value)});
+    }
+    return {};
+}
+
+ParseResult ParseLine(std::string_view line, Event& out, std::string& error) {
+    std::string_view rest = Trim(line);
+    if (rest.empty() || rest.front() == '#') return ParseResult::Skip;
+
+    std::string_view command = NextWord(rest);
+    std::string_view argument = NextWord(rest);
+    auto fail = [&error](std::string message) {
+        error = std::move(message);
+        return ParseResult::Error;
+    };
+    auto known = [&](std::string_view what) { return command == what; };
+    if (!known("menu") && !known("key_down") && !known("key_up") && !known("tick") &&
+        !known("frames")) {
+        return fail(
+            Join({"unknown event '", command, "' (events: menu, key_down, key_up, tick, frames)"}));
+    }
+    if (argument.empty()) {
+        return fail(Join({"'", command, "' needs an argument"}));
+    }
+    if (!rest.empty()) {
+        return fail(Join({"unexpected '", rest, "' after '", command, " ", argument, "'"}));
+    }
+
+    if (command == "menu") {
+        int index = MenuIndex(argument);
+        if (index < 0) {
+            return fail(
+                Join({"unknown menu item '", argument, "' (items: ", KnownNames(kMenuNames), ")"}));
+        }
+        out = Event::Menu(index);
+        return ParseResult::Event;
+    }
+    if (command == "tick") {
+        int index = TimerIndex(argument);
+        if (index < 0) {
+            return fail(
+                Join({"unknown timer '", argument, "' (timers: ", KnownNames(kTimerNames), ")"}));
+        }
+        out = Event::Tick(index);
+        return ParseResult::Event;
+    }
+    std::int32_t number = 0;
+    if (!ParseInt(argument, number)) {
+        return fail(Join({"'", command, "' needs a whole number, not '", argument, "'"}));
+    }
+    if (command == "frames") {
+        if (number < 1 || number > kMaxFramesPerLine) {
+            return fail(Join({"'frames' takes 1 to ", std::to_string(kMaxFramesPerLine),
+                              " frames, not ", std::to_string(number)}));
+        }
+        out = Event::Frames(number);
+    } else if (command == "key_down") {
+        out = Event::KeyDown(number);
+    } else {
+        out = Event::KeyUp(number);
+    }
+    return ParseResult::Event;
+}
+
+Session::Session(std::uint32_t start_tick)
+    : clock_(start_tick), game_(hosti::CreateProgram(clock_)) {
+    hosti::TForce& f = game_->Force;
+    for (std::size_t i = 0; i < kMenuNames.size(); ++i) {
+        menu_[i] = FindItem(f.menu, kMenuNames[i]);
+    }
+    for (std::size_t i = 0; i < kTimerNames.size(); ++i) {
+        for (ui::Timer* t : f.timers) {
+            if (t->Name == kTimerNames[i]) timers_[i] = t;
+        }
+    }
+}
+
+void Session::Frame() {
+    bool done = true;
+    game_->Force.OnIdle(done);
+    ++frames_;
+}
+
+bool Session::Click(int menu_index) {
+    ui::MenuItem* item = menu_[static_cast<std::size_t>(menu_index)];
+    if (item == nullptr) return false;
+    std::vector<const ui::MenuItem*> path;
+    if (!PathTo(game_->Force.menu, item, path)) return false;
+    for (const ui::MenuItem* m : path) {
+        if (!m->Enabled) return false;
+    }
+    if (!item->OnClick) return false;
+    item->Click();
+    return true;
+}
+
+bool Session::Tick(int timer_index) {
+    ui::Timer* t = timers_[static_cast<std::size_t>(timer_index)];
+    if (t == nullptr || !t->Enabled || !t->OnTimer) return false;
+    t->OnTimer();
+    return true;
+}
+
+void Session::Play(const Event& e, const std::function<void()>& after_frame) {
+    if (closed()) return;
+    hosti::TForce& f = game_->Force;
+    switch (e.kind) {
+        case Event::Kind::Menu:
+            Click(e.value);
+            break;
+        case Event::Kind::KeyDown:
+            if (f.OnKeyDown) f.OnKeyDown(e.value);
+            break;
+        case Event::Kind::KeyUp:
+            if (f.OnKeyUp) f.OnKeyUp(e.value);
+            break;
+        case Event::Kind::Tick:
+            Tick(e.value);
+            break;
+        case Event::Kind::Frames:
+            for (std::int32_t i = 0; i < e.value; ++i) {
+                Frame();
+                if (after_frame) after_frame();
+            }
+            break;
+    }
+}
+
+std::string TraceLine(Session& s) {
+    const hosti::Game& g = s.game();
+    const hosti::GameState& gs = g.gs;
+    const hosti::TForce& f = g.Force;
+    std::string line;
+    line.reserve(512);
+    char buf[96];
+
+    std::snprintf(buf, sizeof buf, "f=%llu", static_cast<unsigned long long>(s.frames()));
+    line += buf;
+    for (int k = 1; k <= 10; ++k) {
+        char key[8];
+        std::snprintf(key, sizeof key, "e%d", k);
+        AppendSprite(line, key, f.enemy[static_cast<std::size_t>(k)], true);
+    }
+    AppendSprite(line, "p", f.mies, false);
+    std::snprintf(buf, sizeof buf, " hp=%d on=%d mode=%d sp=%d holes=%d%d%d%d", f.kesto.Width,
+                  gs.game_on ? 1 : 0, gs.enemy_mode, gs.enemies_spawned,
+                  static_cast<int>(f.kolo[1].Tag), static_cast<int>(f.kolo[2].Tag),
+                  static_cast<int>(f.kolo[3].Tag), static_cast<int>(f.kolo[4].Tag));
+    line += buf;
+
+    // Beyond the fixed columns: the rest of what a frame changes.
+    std::snprintf(buf, sizeof buf, " lv=%d kills=%d total=%d mv=%c", gs.level, gs.kills,
+                  gs.enemies_total, f.mies.Visible ? 'V' : 'h');
+    line += buf;
+    if (gs.acid_flying) {
+        std::snprintf(buf, sizeof buf, " acid=%d,%d,%d", f.luoti.Left, f.luoti.Top, gs.acid_dir);
+        line += buf;
+    } else {
+        line += " acid=-";
+    }
+    char slots[4] = {'-', '-', '-', '\0'};
+    for (int k = 1; k <= 3; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (f.pullo[i].Visible) {
+            slots[k - 1] = 'm';
+        } else if (f.toxic[i].Visible) {
+            slots[k - 1] = 'c';
+        }
+    }
+    std::snprintf(buf, sizeof buf, " mines=%d,%s", gs.mines_left, slots);
+    line += buf;
+    AppendPlace(line, "bee", f.bee1, f.bee1.Visible);
+    AppendPlace(line, "sugar", f.sokeri, f.sokeri.Left > 0);
+    AppendPlace(line, "beetle", f.koppis, f.koppis.Visible);
+    const char* prompt = f.etene.Visible ? "next" : f.gameover.Visible ? "again" : "-";
+    std::snprintf(buf, sizeof buf, " say=%s lang=%s ants=%d speed=%d t=%u text=%08x", prompt,
+                  g.English() ? "en" : "fi", f.six_ants.Checked ? 6 : 10,
+                  static_cast<int>(gs.frame_budget), s.clock().Tick(), TextChecksum(f));
+    line += buf;
+    return line;
+}
+
+int RunScenario(std::istream& in, std::string_view name, std::ostream& out, std::ostream& err) {
+    Session session;
+    std::string text;
+    std::string error;
+    std::string trace;
+    long number = 0;
+    while (std::getline(in, text)) {
+        ++number;
+        Event e;
+        switch (ParseLine(text, e, error)) {
+            case ParseResult::Skip:
+                continue;
+            case ParseResult::Error:
+                out.flush();
+                err << name << ":" << number << ": " << error << "\n    " << Trim(text) << "\n";
+                return 2;
+            case ParseResult::Event:
+                break;
+        }
+        session.Play(e, [&] {
+            trace = TraceLine(session);
+            trace += '\n';
+            out << trace;
+        });
+        if (session.closed()) {
+            out.flush();
+            err << name << ":" << number << ": the program has closed (" << Format(e)
+                << "); the rest of the scenario is not played\n";
+            return 0;
+        }
+    }
+    out.flush();
+    return 0;
+}
+
+}  // namespace replay

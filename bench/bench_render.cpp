@@ -1,0 +1,70 @@
+// Painting with the shell's renderer: one full frame of the busy level-5 scene into the
+// 512x384 client picture, enlarged to the window's scale as the shell shows it; and program
+// start-up up to its first painted frame. Only built with the shell (Qt).
+
+#if __has_include(<QImage>)
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <memory>
+
+#include "alloc_count.h"
+#include "hosti/frame.h"
+#include "scene.h"
+#include "ui/platform.h"
+#include "ui/qt/render.h"
+
+namespace {
+
+void BM_RenderFrame(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    ui::FakePlatform clock(1000);
+    std::unique_ptr<hosti::Game> g = hosti::CreateProgram(clock);
+    if (!bench::SetUpLevel5(*g, true, 110)) {
+        state.SkipWithError("the scene did not come about");
+        return;
+    }
+    bool done = true;
+    hosti::RunFrame(*g, done);
+    ui::qt::Renderer renderer;
+    QImage client(g->Force.ClientWidth, g->Force.ClientHeight, QImage::Format_RGB32);
+    QImage magnified;
+    // The pictures and texts are cached by the first paint, as in the running game.
+    renderer.Render(g->Force, client);
+    ui::qt::MagnifyInto(client, scale, magnified);
+    for (auto _ : state) {
+        renderer.Render(g->Force, client);
+        ui::qt::MagnifyInto(client, scale, magnified);
+        benchmark::DoNotOptimize(magnified.constBits());
+    }
+}
+
+// From nothing to the first frame's picture: the program with its windows, the first frame,
+// and the first paint with empty picture and text caches (PNG decoding and text layout
+// included). The window system's own start is not in it.
+void BM_StartUpToFirstPaintedFrame(benchmark::State& state) {
+    const std::uint64_t allocations_before = bench::Allocations();
+    for (auto _ : state) {
+        ui::FakePlatform clock(1000);
+        std::unique_ptr<hosti::Game> g = hosti::CreateProgram(clock);
+        bool done = true;
+        hosti::RunFrame(*g, done);
+        ui::qt::Renderer renderer;
+        QImage client(g->Force.ClientWidth, g->Force.ClientHeight, QImage::Format_RGB32);
+        QImage magnified;
+        renderer.Render(g->Force, client);
+        ui::qt::MagnifyInto(client, 1, magnified);
+        benchmark::DoNotOptimize(magnified.constBits());
+    }
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(bench::Allocations() - allocations_before),
+                           benchmark::Counter::kAvgIterations);
+}
+
+}  // namespace
+
+BENCHMARK(BM_RenderFrame)->Arg(1)->Arg(2)->ArgName("scale")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartUpToFirstPaintedFrame)->Unit(benchmark::kMillisecond);
+
+#endif

@@ -1,0 +1,242 @@
+// tassik-replay: the scenarios of tests/replays/ must give their reference traces frame for
+// frame. When play changes on purpose, rewrite the traces with
+//   TASSIK_UPDATE_REPLAYS=1 ctest --test-dir build -R Replay
+// and read the difference before keeping it.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/replay/replay.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kReplays = fs::path(TASSIK_SOURCE_DIR) / "tests" / "replays";
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+struct ToolRun {
+    int exit_code = -1;
+    std::string out, err;
+};
+
+// Runs the built tool on `scenario` (a path, or "-" with `input` as standard input).
+ToolRun RunReplay(const std::string& scenario, const std::string& input = "") {
+    static int counter = 0;
+    const fs::path dir = fs::path(testing::TempDir()) /
+                         ("replay-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    fs::create_directories(dir);
+    const fs::path in = dir / "in", out = dir / "out", err = dir / "err";
+    std::ofstream(in) << input;
+    const std::string command = std::string("'") + TASSIK_REPLAY + "' '" + scenario + "' <'" +
+                                in.string() + "' >'" + out.string() + "' 2>'" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    ToolRun r;
+    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = ReadFile(out);
+    r.err = ReadFile(err);
+    fs::remove_all(dir);
+    return r;
+}
+
+std::vector<std::string> Scenarios() {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(kReplays)) {
+        if (e.path().extension() == ".scn") names.push_back(e.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// One test for all scenarios, so that a new .scn file is played without the test list being
+// discovered again.
+TEST(ReplayTraces, EveryScenarioGivesItsReferenceTrace) {
+    const std::vector<std::string> names = Scenarios();
+    ASSERT_FALSE(names.empty()) << "no scenarios in " << kReplays;
+    const char* update_env = std::getenv("TASSIK_UPDATE_REPLAYS");
+    const bool update = update_env != nullptr && std::string(update_env) == "1";
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name + ".scn");
+        const fs::path scenario = kReplays / (name + ".scn");
+        const fs::path reference = kReplays / (name + ".trace");
+        const ToolRun r = RunReplay(scenario.string());
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        if (r.exit_code != 0) continue;
+        if (update) {
+            std::ofstream(reference, std::ios::binary) << r.out;
+            std::cout << "wrote " << reference.string() << "\n";
+            continue;
+        }
+        if (!fs::exists(reference)) {
+            ADD_FAILURE() << reference << " is missing; TASSIK_UPDATE_REPLAYS=1 writes it";
+            continue;
+        }
+        const std::vector<std::string> want = Lines(ReadFile(reference));
+        const std::vector<std::string> got = Lines(r.out);
+        // The first frame that differs says more than the whole trace.
+        std::size_t i = 0;
+        while (i < want.size() && i < got.size() && want[i] == got[i])
+            ++i;
+        if (i < want.size() && i < got.size()) {
+            ADD_FAILURE() << "first difference in trace line " << i + 1
+                          << "\n  expected: " << want[i] << "\n  actual:   " << got[i];
+        } else {
+            EXPECT_EQ(got.size(), want.size()) << "frames in the trace";
+        }
+    }
+}
+
+TEST(ReplayTool, TraceLineHasTheColumnsInOrder) {
+    const ToolRun r = RunReplay("-", "menu NewGame1\nframes 1\n");
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 1u);
+    std::istringstream tokens(lines[0]);
+    std::vector<std::string> keys;
+    for (std::string t; tokens >> t;)
+        keys.push_back(t.substr(0, t.find('=')));
+    const std::vector<std::string> fixed = {"f",  "e1", "e2",   "e3", "e4",   "e5",
+                                            "e6", "e7", "e8",   "e9", "e10",  "p",
+                                            "hp", "on", "mode", "sp", "holes"};
+    ASSERT_GE(keys.size(), fixed.size());
+    EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 17), fixed);
+    EXPECT_EQ(lines[0].rfind("f=1 ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(" on=1 "), std::string::npos) << lines[0];
+}
+
+TEST(ReplayTool, MalformedLineStopsTheRunWithExitCodeTwo) {
+    struct Case {
+        const char* line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"jump 3", "unknown event 'jump'"},
+        {"frames", "'frames' needs an argument"},
+        {"frames 0", "1 to 1000000"},
+        {"frames -4", "1 to 1000000"},
+        {"frames 2 3", "unexpected '3'"},
+        {"frames ten", "whole number"},
+        {"key_down 1.5", "whole number"},
+        {"key_up 99999999999", "whole number"},
+        {"menu Level61", "unknown menu item 'Level61'"},
+        {"tick sotilas", "unknown timer 'sotilas'"},
+        {"Frames 2", "unknown event 'Frames'"},
+    };
+    for (const Case& c : cases) {
+        const std::string text =
+            std::string("# set-up\nmenu NewGame1\nframes 2\n\n") + c.line + "\nframes 5\n";
+        const ToolRun r = RunReplay("-", text);
+        EXPECT_EQ(r.exit_code, 2) << c.line;
+        EXPECT_NE(r.err.find("<stdin>:5: "), std::string::npos) << c.line << ": " << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.line << ": " << r.err;
+        EXPECT_NE(r.err.find(c.line), std::string::npos) << "the line's text: " << r.err;
+        // The frames before the bad line were played and printed, none after it.
+        EXPECT_EQ(Lines(r.out).size(), 2u) << c.line;
+    }
+}
+
+TEST(ReplayTool, AcceptsSpacingCommentsAndSignedKeyCodes) {
+    const ToolRun r = RunReplay("-",
+                                "  # indented comment\r\n\tmenu   Level21 \r\nkey_down -7\nkey_up "
+                                "+38\nframes\t3\n");
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(Lines(r.out).size(), 3u);
+}
+
+TEST(ReplayTool, UnreadableFileOrBadArgumentsExitWithTwo) {
+    ToolRun r = RunReplay((fs::path(testing::TempDir()) / "no-such-scenario.scn").string());
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.err.find("cannot read"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
+
+    r = RunReplay(testing::TempDir());
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.err.find("directory"), std::string::npos) << r.err;
+
+    const int status =
+        std::system((std::string("'") + TASSIK_REPLAY + "' >/dev/null 2>&1").c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 2) << "no file named";
+}
+
+TEST(ReplayTool, ExitGameEndsThePlay) {
+    const ToolRun r = RunReplay("-", "menu NewGame1\nframes 3\nmenu ExitGame1\nframes 5\nbogus\n");
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(Lines(r.out).size(), 3u);
+    EXPECT_NE(r.err.find("<stdin>:3: the program has closed"), std::string::npos) << r.err;
+}
+
+TEST(ReplaySession, ClicksAsTheMenuBarMakesThem) {
+    replay::Session s;
+    hosti::TForce& f = s.force();
+    // "Level 6" is disabled.
+    EXPECT_FALSE(s.Click(replay::MenuIndex("level61")));
+    // In a level the Number of Ants submenu is disabled, so its items cannot be reached.
+    ASSERT_TRUE(s.Click(replay::MenuIndex("Level11")));
+    EXPECT_FALSE(f.GameSpeed1.Enabled);
+    EXPECT_FALSE(s.Click(replay::MenuIndex("six_ants")));
+    EXPECT_TRUE(f.ten_ants.Checked);
+    EXPECT_FALSE(f.six_ants.Checked);
+    EXPECT_TRUE(s.Click(replay::MenuIndex("fastest2")));
+    EXPECT_EQ(s.game().gs.frame_budget, 10);
+}
+
+TEST(ReplaySession, TicksOnlyRunningTimersAndFramesMoveTheFakeClock) {
+    replay::Session s;
+    EXPECT_FALSE(s.Tick(replay::TimerIndex("sotilas_vasen")));
+    s.Play(replay::Event::Menu(replay::MenuIndex("NewGame1")));
+    s.Play(replay::Event::KeyDown(37));
+    EXPECT_TRUE(s.force().sotilas_vasen.Enabled);
+    const std::int32_t tag = s.force().mies.Tag;
+    EXPECT_TRUE(s.Tick(replay::TimerIndex("sotilas_vasen")));
+    EXPECT_NE(s.force().mies.Tag, tag);
+
+    const std::uint32_t before = s.clock().Tick();
+    int seen = 0;
+    s.Play(replay::Event::Frames(4), [&] { ++seen; });
+    EXPECT_EQ(seen, 4);
+    EXPECT_EQ(s.frames(), 4u);
+    // Normal speed on the fake clock: each frame waits out 40 ms and one more.
+    EXPECT_EQ(s.clock().Tick() - before, 4u * 41u);
+}
+
+TEST(ReplayEvents, FormatAndParseAgree) {
+    const replay::Event events[] = {
+        replay::Event::Menu(replay::MenuIndex("Finnish1")), replay::Event::KeyDown(-2147483647 - 1),
+        replay::Event::KeyUp(40), replay::Event::Tick(replay::TimerIndex("kuoriain")),
+        replay::Event::Frames(1000000)};
+    for (const replay::Event& e : events) {
+        replay::Event back;
+        std::string error;
+        ASSERT_EQ(replay::ParseLine(replay::Format(e), back, error), replay::ParseResult::Event)
+            << replay::Format(e) << ": " << error;
+        EXPECT_EQ(back, e) << replay::Format(e);
+    }
+}
+
+}  // namespace
