@@ -7,11 +7,7 @@ namespace {
 
 namespace colors = ui::colors;
 
-void Place(ui::Element& e, const char* name, int left, int top, int width, int height) {
-    e.Name = name;
-    e.SetBounds(left, top, width, height);
-    e.Visible = true;
-}
+using ui::Place;
 
 // Every label here sizes itself to its one-line text, which the shell measures; the widths
 // given are estimates of the 13-pixel text.

@@ -8,11 +8,7 @@ namespace {
 namespace colors = ui::colors;
 using ui::Align;
 
-void Place(ui::Element& e, const char* name, int left, int top, int width, int height) {
-    e.Name = name;
-    e.SetBounds(left, top, width, height);
-    e.Visible = true;
-}
+using ui::Place;
 
 // A white box with a black outline that groups a part of the window.
 void Box(ui::Bar& b, const char* name, int left, int top, int width, int height) {

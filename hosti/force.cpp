@@ -12,12 +12,7 @@ using ui::Align;
 using ui::Font;
 namespace colors = ui::colors;
 
-void Place(ui::Element& e, const char* name, int left, int top, int width, int height,
-           bool visible = true) {
-    e.Name = name;
-    e.SetBounds(left, top, width, height);
-    e.Visible = visible;
-}
+using ui::Place;
 
 void Picture(ui::Sprite& s, const char* picture) {
     s.SetPicture(sotilas::FindPicture(picture));

@@ -50,6 +50,14 @@ struct Element {
     }
 };
 
+// Gives an element its fixed name and its design rectangle, as the windows are built.
+inline void Place(Element& e, const char* name, int left, int top, int width, int height,
+                  bool visible = true) {
+    e.Name = name;
+    e.SetBounds(left, top, width, height);
+    e.Visible = visible;
+}
+
 struct Sprite : Element {
     Sprite() : Element(ElementKind::Sprite) {}
 

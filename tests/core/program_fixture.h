@@ -25,7 +25,8 @@ struct Program {
         game->Force.OnIdle(done);
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
+        for (int i = 0; i < n; ++i)
+            Frame();
     }
     void KeyDown(int key) { game->Force.OnKeyDown(key); }
     void KeyUp(int key) { game->Force.OnKeyUp(key); }
