@@ -431,3 +431,27 @@ TEST_F(Kills, BittenToDeathOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// An enemy whose direction has run below 1 (it kept turning down from its design tag 0) is
+// knocked back as if it faced the same direction modulo 16: a tag of -74 is direction 6, whose
+// opposite step is the player step (2, -5). No table is read outside its ends.
+TEST(StrayDirection, KillOfAnEnemyWithTagMinus74InLevelFive) {
+    testing_support::Program p;
+    p.Click(p.f().Level51);
+    ui::Sprite& e = p.f().enemy[5];
+    p.gs().enemy_dead[5] = false;
+    p.gs().enemies_spawned = 1;
+    e.Visible = true;
+    e.SetBounds(200, 150, 19, 19);
+    e.Tag = -74;
+    hosti::KillEnemy(p.g(), e);
+    EXPECT_TRUE(p.gs().enemy_dead[5]);
+    EXPECT_EQ(p.f().ant[1].Left, 202);
+    EXPECT_EQ(p.f().ant[1].Top, 145);
+    EXPECT_TRUE(p.f().ant[1].Visible);
+    EXPECT_EQ(e.Left, -22);
+}
+
+}  // namespace
