@@ -34,6 +34,20 @@ struct Program {
         KeyDown(key);
         KeyUp(key);
     }
+    // Parks every obstacle box, enemy, hole, the beetle, the player and the drop off the field,
+    // so a test places only the few sprites it needs.
+    void ClearField() {
+        hosti::TForce& f = game->Force;
+        for (int k = 1; k <= 10; ++k)
+            f.este[k].SetBounds(-300, 0, 20, 20);
+        for (int k = 1; k <= 12; ++k)
+            f.enemy[k].SetBounds(-300, 100, 19, 19);
+        for (int k = 1; k <= 4; ++k)
+            f.kolo[k].SetBounds(-300, 200, 25, 25);
+        f.koppis.Left = -300;
+        f.mies.SetBounds(-300, 300, 18, 18);
+        f.luoti.SetBounds(-300, 350, 3, 3);
+    }
     // A click as the menu makes it: disabled items do nothing.
     void Click(ui::MenuItem& item) { item.Click(); }
     // A tick is delivered only while its timer runs, as a real timer would.

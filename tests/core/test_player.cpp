@@ -20,10 +20,7 @@ class PlayerMoves : public ::testing::Test {
     ui::Sprite& mies = f.mies;
 
     void SetUp() override {
-        for (int k = 1; k <= 10; ++k)
-            f.este[k].SetBounds(-300, 0, 20, 20);
-        for (int k = 1; k <= 12; ++k)
-            f.enemy[k].SetBounds(-300, 100, 19, 19);
+        p.ClearField();
         Face(13, 248, 192);
     }
     void Face(int d, int left, int top) {

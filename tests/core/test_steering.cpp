@@ -19,16 +19,7 @@ class Steering : public ::testing::Test {
     hosti::GameState& gs = p.gs();
     hosti::TForce& f = p.f();
 
-    void SetUp() override {
-        for (int k = 1; k <= 10; ++k)
-            f.este[k].SetBounds(-300, 0, 20, 20);
-        for (int k = 1; k <= 12; ++k)
-            f.enemy[k].SetBounds(-300, 100, 19, 19);
-        for (int k = 1; k <= 4; ++k)
-            f.kolo[k].SetBounds(-300, 200, 25, 25);
-        f.koppis.Left = -300;
-        f.mies.SetBounds(-300, 300, 18, 18);
-    }
+    void SetUp() override { p.ClearField(); }
     ui::Sprite& Ant(int k, int left, int top, std::int32_t tag) {
         ui::Sprite& e = f.enemy[k];
         e.SetBounds(left, top, 19, 19);
