@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "program_fixture.h"
 
 namespace {
@@ -24,6 +26,10 @@ struct PacingCase {
     bool expect_wait;
     std::uint32_t expect_frame_ms;  // from frame_start to the end of the wait
 };
+
+void PrintTo(const PacingCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class PacingTable : public testing::TestWithParam<PacingCase> {};
 
