@@ -70,29 +70,13 @@ void FormKeyDown(Game& g, int key) {
     if (key == VK_SPACE && gs.game_on && gs.enemies_spawned == gs.enemies_total &&
         AllEnemiesDead(gs)) {
         gs.enemy_base_mode = 1;
-        switch (gs.level) {
-            case 1:
-                gs.level = 2;
-                StartLevel2(g);
-                break;
-            case 2:
-                gs.level = 3;
-                StartLevel3(g);
-                break;
-            case 3:
-                gs.level = 4;
-                StartLevel4(g);
-                break;
-            case 4:
-                gs.level = 5;
-                StartLevel5(g);
-                break;
-            case 5:
-                gs.level = 6;
-                ShowTheEnd(g);
-                break;
-            default:
-                break;
+        // Levels 1 to 4 lead to the next level, level 5 to the closing screen.
+        if (gs.level >= 1 && gs.level <= 4) {
+            ++gs.level;
+            StartLevel(g, gs.level);
+        } else if (gs.level == 5) {
+            gs.level = 6;
+            ShowTheEnd(g);
         }
     }
 }
