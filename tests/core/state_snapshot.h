@@ -5,6 +5,7 @@
 // test that expects "no change" names the field that did change.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -12,8 +13,14 @@
 #include <vector>
 
 #include "hosti/game.h"
+#include "hosti/game_state_fields.h"
 
 namespace testing_support {
+
+template <typename T>
+inline constexpr bool kIsArray = false;
+template <typename T, std::size_t N>
+inline constexpr bool kIsArray<std::array<T, N>> = true;
 
 class Snapshot {
   public:
@@ -52,11 +59,6 @@ class Snapshot {
         }
         lines_.push_back(s.str());
     }
-    template <typename A>
-    void PutArray(const std::string& name, const A& a) {
-        for (std::size_t i = 0; i < a.size(); ++i)
-            Put(name + "[" + std::to_string(i) + "]", a[i]);
-    }
     // References are written by the name of what they refer to, so two programs compare.
     void PutPointer(const std::string& name, const ui::Element* p) {
         lines_.push_back(name + "=" + (p ? p->Name : std::string("null")));
@@ -64,81 +66,21 @@ class Snapshot {
     void PutPointer(const std::string& name, const ui::Window* p) {
         lines_.push_back(name + "=" + (p ? p->Name : std::string("null")));
     }
-    template <typename A>
-    void PutPointers(const std::string& name, const A& a) {
-        for (std::size_t i = 0; i < a.size(); ++i)
-            PutPointer(name + "[" + std::to_string(i) + "]", a[i]);
+    // Tables one line an entry, "name[i]=value".
+    template <typename T>
+    void Field(const std::string& name, const T& value) {
+        if constexpr (kIsArray<T>) {
+            for (std::size_t i = 0; i < value.size(); ++i)
+                Field(name + "[" + std::to_string(i) + "]", value[i]);
+        } else if constexpr (std::is_pointer_v<T>) {
+            PutPointer(name, value);
+        } else {
+            Put(name, value);
+        }
     }
 
     void State(const hosti::GameState& gs) {
-        // Game-flow group.
-        Put("fire_held", gs.fire_held);
-        Put("cloud_step", gs.cloud_step);
-        Put("beetle_frame", gs.beetle_frame);
-        Put("enemies_total", gs.enemies_total);
-        Put("enemy_mode", gs.enemy_mode);
-        Put("level", gs.level);
-        Put("mines_dropped", gs.mines_dropped);
-        Put("mines_left", gs.mines_left);
-        Put("mines_max", gs.mines_max);
-        Put("acid_dir", gs.acid_dir);
-        Put("enemies_spawned", gs.enemies_spawned);
-        Put("acid_start_x", gs.acid_start_x);
-        Put("acid_start_y", gs.acid_start_y);
-        Put("health", gs.health);
-        Put("kills", gs.kills);
-        Put("show_count", gs.show_count);
-        PutArray("enemy_dead", gs.enemy_dead);
-        Put("game_on", gs.game_on);
-        Put("in_hole", gs.in_hole);
-        Put("moving_forward", gs.moving_forward);
-        Put("moving_backward", gs.moving_backward);
-        Put("acid_flying", gs.acid_flying);
-        Put("bee_flying", gs.bee_flying);
-        Put("frame_start", gs.frame_start);
-        Put("frame_end", gs.frame_end);
-        Put("frame_elapsed", gs.frame_elapsed);
-        Put("frame_budget", gs.frame_budget);
-        Put("frame_wait", gs.frame_wait);
-        Put("level_start_time", gs.level_start_time);
-        Put("death_time", gs.death_time);
-        Put("level_ms", gs.level_ms);
-        Put("level_seconds", gs.level_seconds);
-        PutArray("acid_dx", gs.acid_dx);
-        PutArray("acid_dy", gs.acid_dy);
-        // Movement group.
-        PutPointers("player_pic", gs.player_pic);
-        PutPointers("player_walls", gs.player_walls);
-        PutPointer("player_field", gs.player_field);
-        Put("player_step", gs.player_step);
-        Put("player_dir_index", gs.player_dir_index);
-        PutArray("step_dx", gs.step_dx);
-        PutArray("step_dy", gs.step_dy);
-        PutPointer("enemy_target", gs.enemy_target);
-        PutPointers("enemy_pic", gs.enemy_pic);
-        PutPointers("enemy_walls", gs.enemy_walls);
-        PutPointers("enemy_ants", gs.enemy_ants);
-        PutPointer("beetle_target", gs.beetle_target);
-        PutPointer("nest_target", gs.nest_target);
-        PutPointer("enemy_field", gs.enemy_field);
-        Put("enemy_step", gs.enemy_step);
-        Put("acid_step", gs.acid_step);
-        Put("enemy_base_mode", gs.enemy_base_mode);
-        Put("enemy_reach", gs.enemy_reach);
-        Put("extra_walls_on", gs.extra_walls_on);
-        Put("fast_enemies", gs.fast_enemies);
-        Put("enemy_fast_step", gs.enemy_fast_step);
-        Put("enemy_tag_before", gs.enemy_tag_before);
-        Put("enemy_tag_after", gs.enemy_tag_after);
-        PutArray("enemy_step_dx", gs.enemy_step_dx);
-        PutArray("enemy_step_dy", gs.enemy_step_dy);
-        PutArray("enemy_fast_dx", gs.enemy_fast_dx);
-        PutArray("enemy_fast_dy", gs.enemy_fast_dy);
-        // Window references.
-        PutPointer("Force", gs.Force);
-        PutPointer("aboutti", gs.aboutti);
-        PutPointer("helppi", gs.helppi);
-        PutPointer("sotakuva", gs.sotakuva);
+        hosti::VisitFields(gs, [this](const char* name, const auto& field) { Field(name, field); });
     }
 
     static std::string ColorText(ui::Color c) {

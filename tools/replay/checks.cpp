@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "hosti/game_state_fields.h"
 #include "sotilas/directions.h"
 
 namespace replay {
@@ -65,74 +66,6 @@ class Hasher {
     }
     std::uint64_t h_ = 14695981039346656037ull;
 };
-
-void AddFlow(Hasher& h, const hosti::FlowGroup& s) {
-    h.Add(s.fire_held);
-    h.Add(s.cloud_step);
-    h.Add(s.beetle_frame);
-    h.Add(s.enemies_total);
-    h.Add(s.enemy_mode);
-    h.Add(s.level);
-    h.Add(s.mines_dropped);
-    h.Add(s.mines_left);
-    h.Add(s.mines_max);
-    h.Add(s.acid_dir);
-    h.Add(s.enemies_spawned);
-    h.Add(s.acid_start_x);
-    h.Add(s.acid_start_y);
-    h.Add(s.health);
-    h.Add(s.kills);
-    h.Add(s.show_count);
-    h.Add(s.enemy_dead);
-    h.Add(s.game_on);
-    h.Add(s.in_hole);
-    h.Add(s.moving_forward);
-    h.Add(s.moving_backward);
-    h.Add(s.acid_flying);
-    h.Add(s.bee_flying);
-    h.Add(s.frame_start);
-    h.Add(s.frame_end);
-    h.Add(s.frame_elapsed);
-    h.Add(s.frame_budget);
-    h.Add(s.frame_wait);
-    h.Add(s.level_start_time);
-    h.Add(s.death_time);
-    h.Add(s.level_ms);
-    h.Add(s.level_seconds);
-    h.Add(s.acid_dx);
-    h.Add(s.acid_dy);
-}
-
-void AddMovement(Hasher& h, const sotilas::MovementGroup& s) {
-    h.Add(s.player_pic);
-    h.Add(s.player_walls);
-    h.Add(s.player_field);
-    h.Add(s.player_step);
-    h.Add(s.player_dir_index);
-    h.Add(s.step_dx);
-    h.Add(s.step_dy);
-    h.Add(s.enemy_target);
-    h.Add(s.enemy_pic);
-    h.Add(s.enemy_walls);
-    for (const ui::Sprite* e : s.enemy_ants)
-        h.Add(e);
-    h.Add(s.beetle_target);
-    h.Add(s.nest_target);
-    h.Add(s.enemy_field);
-    h.Add(s.enemy_step);
-    h.Add(s.acid_step);
-    h.Add(s.enemy_base_mode);
-    h.Add(s.enemy_reach);
-    h.Add(s.extra_walls_on);
-    h.Add(s.fast_enemies);
-    h.Add(s.enemy_fast_step);
-    h.Add(s.enemy_tag_before);
-    h.Add(s.enemy_tag_after);
-    h.Add(s.enemy_step_dx);
-    h.Add(s.enemy_step_dy);
-    h.Add(s.enemy_fast_dx);
-    h.Add(s.enemy_fast_dy);
-}
 
 void AddElement(Hasher& h, const ui::Element& e) {
     h.Add(e.kind);
@@ -279,12 +212,7 @@ std::string CheckInvariants(const hosti::Game& g) {
 
 std::uint64_t HashState(const hosti::Game& g, std::uint32_t clock_now) {
     Hasher h;
-    AddFlow(h, g.gs);
-    AddMovement(h, g.gs);
-    h.Add(g.gs.Force);
-    h.Add(g.gs.aboutti);
-    h.Add(g.gs.helppi);
-    h.Add(g.gs.sotakuva);
+    hosti::VisitFields(g.gs, [&h](const char*, const auto& field) { h.Add(field); });
     AddWindow(h, g.Force);
     AddWindow(h, g.helppi);
     AddWindow(h, g.aboutti);
