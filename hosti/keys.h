@@ -1,19 +1,18 @@
 #pragma once
 
 #include "hosti/game.h"
+#include "ui/vkeys.h"
 
 namespace hosti {
 
-// Virtual-key codes of the keys the game plays with.
-enum Key : int {
-    VK_SHIFT = 16,
-    VK_CONTROL = 17,
-    VK_SPACE = 32,
-    VK_LEFT = 37,
-    VK_UP = 38,
-    VK_RIGHT = 39,
-    VK_DOWN = 40,
-};
+// The keys the game plays with, under the names its key handler uses.
+using ui::VK_CONTROL;
+using ui::VK_DOWN;
+using ui::VK_LEFT;
+using ui::VK_RIGHT;
+using ui::VK_SHIFT;
+using ui::VK_SPACE;
+using ui::VK_UP;
 
 void FormKeyDown(Game& g, int key);
 void FormKeyUp(Game& g, int key);

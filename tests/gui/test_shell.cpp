@@ -123,7 +123,7 @@ TEST(KeyMapping, QtKeysBecomeTheGamesVirtualKeyCodes) {
           Case{Qt::Key_Down, 40}, Case{Qt::Key_A, 'A'}, Case{Qt::Key_Z, 'Z'}, Case{Qt::Key_0, '0'},
           Case{Qt::Key_9, '9'}, Case{Qt::Key_Return, 13}, Case{Qt::Key_Escape, 27},
           Case{Qt::Key_F1, 112}, Case{Qt::Key_F2, 113}, Case{Qt::Key_Alt, 18}}) {
-        EXPECT_EQ(Shell::VirtualKey(c.qt), c.vk) << std::hex << c.qt;
+        EXPECT_EQ(ui::qt::VirtualKey(c.qt), c.vk) << std::hex << c.qt;
     }
     // Every other key has a code of its own, never one of the seven the game acts on; the
     // punctuation keys that share Qt codes with them ('%' is 37, '(' is 40) included.
@@ -132,11 +132,11 @@ TEST(KeyMapping, QtKeysBecomeTheGamesVirtualKeyCodes) {
                    int(Qt::Key_ParenLeft), int(Qt::Key_Exclam), int(Qt::Key_Comma),
                    int(Qt::Key_Tab), int(Qt::Key_F10), int(Qt::Key_Meta), int(Qt::Key_Adiaeresis),
                    int(Qt::Key_unknown), int(Qt::Key_Shift + 1000)}) {
-        const int vk = Shell::VirtualKey(qt);
+        const int vk = ui::qt::VirtualKey(qt);
         EXPECT_EQ(std::count(game.begin(), game.end(), vk), 0) << std::hex << qt << " -> " << vk;
-        EXPECT_NE(vk, Shell::VirtualKey(Qt::Key_A)) << std::hex << qt;
+        EXPECT_NE(vk, ui::qt::VirtualKey(Qt::Key_A)) << std::hex << qt;
     }
-    EXPECT_NE(Shell::VirtualKey(Qt::Key_Percent), Shell::VirtualKey(Qt::Key_Ampersand));
+    EXPECT_NE(ui::qt::VirtualKey(Qt::Key_Percent), ui::qt::VirtualKey(Qt::Key_Ampersand));
 }
 
 TEST_F(ShellTest, KeysReachTheMainWindowAndRepeatedReleasesAreDropped) {

@@ -6,12 +6,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "ui/qt/convert.h"
+
 namespace ui::qt {
 namespace {
-
-QColor ToQColor(ui::Color c) {
-    return QColor(c.r, c.g, c.b);
-}
 
 bool SameFont(const ui::Font& a, const ui::Font& b) {
     return a.face == b.face && a.pixelHeight == b.pixelHeight && a.color == b.color &&
@@ -59,9 +57,7 @@ const QImage* PictureCache::Find(const ui::Picture* picture) {
     auto it = images_.find(picture);
     if (it == images_.end()) {
         const QString path =
-            QStringLiteral(":/assets/") +
-            QString::fromUtf8(picture->name.data(), static_cast<qsizetype>(picture->name.size())) +
-            QStringLiteral(".png");
+            QStringLiteral(":/assets/") + Utf8(picture->name) + QStringLiteral(".png");
         Set(picture, QImage(path));
         it = images_.find(picture);
     }

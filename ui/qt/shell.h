@@ -2,17 +2,19 @@
 
 #include <QImage>
 #include <QObject>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/element.h"
+#include "ui/qt/frame_log.h"
+#include "ui/qt/keys.h"
+#include "ui/qt/menus.h"
 #include "ui/qt/render.h"
+#include "ui/qt/timers.h"
 
 class QAction;
-class QIcon;
 class QMainWindow;
 class QPushButton;
 class QTimer;
@@ -21,12 +23,15 @@ class QWidget;
 namespace ui::qt {
 
 class QtPlatform;
-class ClientView;
 
 // The window library the game was written against, on Qt Widgets: it shows the windows the
 // game hands it, paints their elements, and turns Qt's events into calls of the handlers
 // those elements carry. After every handler it brings the widgets, menu actions and timers
 // into line with the elements again. It knows nothing of any game.
+//
+// Its rooms: shell.cpp (set-up, mirroring, the loop), windows.cpp (the windows and their
+// pictures), frame_loop.cpp (the frame and the handlers around it), input.cpp (events of the
+// window system), keys.cpp (key codes, held keys), menus.cpp, timers.cpp, client_view.cpp.
 class Shell : public QObject {
   public:
     // With a platform, the frame's wait shows the frame's picture before it sleeps.
@@ -51,8 +56,8 @@ class Shell : public QObject {
     // Brings every widget, menu action and timer into line with the elements.
     void Mirror();
 
-    // The virtual-key code the game knows for a Qt key.
-    static int VirtualKey(int qtKey);
+    // The keys the main window holds; every source of keys goes through it.
+    HeldKeys& keys() { return keys_; }
 
     // Views for tests and tools.
     QMainWindow* mainWindow() const;
@@ -71,8 +76,6 @@ class Shell : public QObject {
     void OnSmallWindowClose(ui::Window& window);
 
   private:
-    struct MenuEntry;
-    struct TimerEntry;
     struct ButtonEntry;
     struct WindowEntry;
 
@@ -83,9 +86,7 @@ class Shell : public QObject {
     void Present();
     void PaintWindow(WindowEntry& w);
     void MirrorWindow(WindowEntry& w);
-    void BuildMenu(QWidget* parentMenu, ui::MenuItem& item, bool topLevel);
-    void AddTimers(ui::Window& window);
-    void ReleaseHeldKeys();
+    void SendKey(int vk, bool down);
     bool InMainWindow(QObject* object) const;
     bool HandleKey(QEvent* event);
     WindowEntry* Find(const ui::Window& window) const;
@@ -95,17 +96,16 @@ class Shell : public QObject {
     std::vector<std::unique_ptr<WindowEntry>> windows_;
     WindowEntry* main_ = nullptr;
     QMainWindow* main_frame_ = nullptr;
-    std::vector<std::unique_ptr<MenuEntry>> menu_;
-    std::vector<std::unique_ptr<TimerEntry>> timers_;
+    Menus menus_;
+    Timers timers_;
+    HeldKeys keys_;
     QTimer* frame_timer_ = nullptr;
-    std::vector<int> held_;  // virtual keys pressed and not yet released
     std::vector<std::function<void()>> deferred_;
     bool in_frame_ = false;
     bool presented_ = false;
     bool idle_paused_ = false;
     bool main_closed_ = false;
-    std::FILE* frame_log_ = nullptr;
-    unsigned frame_log_lines_ = 0;
+    FrameLog frame_log_;
 };
 
 }  // namespace ui::qt

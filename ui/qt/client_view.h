@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include "ui/element.h"
+
+class QHelpEvent;
+
+namespace ui::qt {
+
+class Shell;
+
+// The client area of a window: the last picture painted, enlarged by whole device pixels.
+class ClientView : public QWidget {
+  public:
+    ClientView(Shell& shell, ui::Window& window, QWidget* parent, Qt::WindowFlags flags);
+
+    void Show(const QImage* image, QColor background) {
+        image_ = image;
+        background_ = background;
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    void ShowHint(QHelpEvent* help);
+
+    Shell& shell_;
+    ui::Window& window_;
+    const QImage* image_ = nullptr;
+    QColor background_ = Qt::black;
+};
+
+}  // namespace ui::qt

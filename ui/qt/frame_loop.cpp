@@ -1,0 +1,62 @@
+// The frame: one call of the main window's idle handler, its picture shown at once, and the
+// handlers of everything that arrived meanwhile run after it, never inside it.
+
+#include <QTimer>
+
+#include "ui/qt/client_view.h"
+#include "ui/qt/platform.h"
+#include "ui/qt/shell.h"
+#include "ui/qt/window_entry.h"
+
+namespace ui::qt {
+
+void Shell::Dispatch(std::function<void()> handler) {
+    if (in_frame_) {
+        deferred_.push_back(std::move(handler));
+        return;
+    }
+    handler();
+    Mirror();
+}
+
+void Shell::RunDeferred() {
+    while (!deferred_.empty() && !in_frame_) {
+        std::function<void()> next = std::move(deferred_.front());
+        deferred_.erase(deferred_.begin());
+        next();
+        Mirror();
+    }
+}
+
+void Shell::RunFrame() {
+    if (in_frame_ || main_ == nullptr || main_closed_) return;
+    ui::Window& w = *main_->window;
+    if (!w.OnIdle) {
+        idle_paused_ = true;
+        if (frame_timer_ != nullptr) frame_timer_->stop();
+        return;
+    }
+    in_frame_ = true;
+    presented_ = false;
+    frame_log_.Stamp(QtPlatform::MonotonicMicros());
+    bool done = true;
+    w.OnIdle(done);
+    // A frame that did not wait has not been shown yet.
+    if (!presented_) Present();
+    in_frame_ = false;
+    RunDeferred();
+    Mirror();
+    if (done && frame_timer_ != nullptr) {
+        // The idle handler asked to wait for the next event.
+        idle_paused_ = true;
+        frame_timer_->stop();
+    }
+}
+
+void Shell::Present() {
+    if (main_ == nullptr) return;
+    PaintWindow(*main_);
+    main_->view->repaint();
+}
+
+}  // namespace ui::qt

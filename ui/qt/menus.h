@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/element.h"
+#include "ui/qt/dispatch.h"
+
+class QAction;
+class QMenuBar;
+class QWidget;
+
+namespace ui::qt {
+
+// A window's menu bar, built once from the core's menu tree; after every handler its
+// actions are brought into line with the items again (caption, check mark, enabled).
+class Menus {
+  public:
+    explicit Menus(Dispatcher dispatch) : dispatch_(std::move(dispatch)) {}
+
+    void Build(QMenuBar* bar, const std::vector<ui::MenuItem*>& items);
+    void Mirror();
+    QAction* action(const ui::MenuItem& item) const;
+
+  private:
+    struct Entry {
+        ui::MenuItem* item;
+        QAction* action;
+        std::string caption;
+    };
+    void Add(QWidget* parentMenu, ui::MenuItem& item, bool topLevel);
+
+    Dispatcher dispatch_;
+    std::vector<Entry> entries_;
+};
+
+}  // namespace ui::qt

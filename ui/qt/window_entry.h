@@ -1,0 +1,38 @@
+#pragma once
+
+// What the shell keeps for each window the game handed it; shared by the shell's own files.
+
+#include <QImage>
+#include <string>
+#include <vector>
+
+#include "ui/element.h"
+#include "ui/qt/shell.h"
+
+class QPushButton;
+class QWidget;
+
+namespace ui::qt {
+
+class ClientView;
+
+struct Shell::ButtonEntry {
+    ui::Button* button;
+    QPushButton* push;
+    std::string caption;
+};
+
+struct Shell::WindowEntry {
+    ui::Window* window;
+    QWidget* top;      // the window as the window system sees it
+    ClientView* view;  // its client area
+    bool isMain;
+    std::vector<ButtonEntry> buttons;
+    QImage client;     // 1x
+    QImage magnified;  // n device pixels per game pixel
+    int n = 0;
+    double ratio = 0;
+    std::string caption;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,188 @@
+// The windows the game hands the shell: the main frame with its menu bar and client area,
+// the small windows with their push buttons, and each one's picture.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QIcon>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/qt/client_view.h"
+#include "ui/qt/convert.h"
+#include "ui/qt/shell.h"
+#include "ui/qt/window_entry.h"
+
+namespace ui::qt {
+namespace {
+
+class MainFrame : public QMainWindow {
+  public:
+    explicit MainFrame(Shell& shell)
+        : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                   Qt::WindowCloseButtonHint),
+          shell_(shell) {}
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->accept();
+        shell_.OnMainClosed();
+    }
+
+  private:
+    Shell& shell_;
+};
+
+QIcon ApplicationIcon() {
+    QIcon icon;
+    const QDir dir(QStringLiteral(":/assets/icons"));
+    for (const QString& name : dir.entryList({QStringLiteral("tassik-*.png")}, QDir::Files))
+        icon.addFile(dir.filePath(name));
+    return icon;
+}
+
+}  // namespace
+
+Shell::WindowEntry* Shell::Find(const ui::Window& window) const {
+    for (const auto& w : windows_) {
+        if (w->window == &window) return w.get();
+    }
+    return nullptr;
+}
+
+void Shell::AddMainWindow(ui::Window& window) {
+    auto* frame = new MainFrame(*this);
+    main_frame_ = frame;
+    auto entry = std::make_unique<WindowEntry>();
+    entry->window = &window;
+    entry->top = frame;
+    entry->view = new ClientView(*this, window, frame, Qt::Widget);
+    entry->view->setFocusPolicy(Qt::StrongFocus);
+    entry->isMain = true;
+    frame->setCentralWidget(entry->view);
+    frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    const QIcon icon = ApplicationIcon();
+    if (!icon.isNull()) {
+        frame->setWindowIcon(icon);
+        QApplication::setWindowIcon(icon);
+    }
+    menus_.Build(frame->menuBar(), window.menu);
+    frame->move(window.ScreenLeft, window.ScreenTop);
+
+    main_ = entry.get();
+    windows_.push_back(std::move(entry));
+    timers_.Add(window);
+
+    frame_timer_ = new QTimer;
+    frame_timer_->setInterval(0);
+    QObject::connect(frame_timer_, &QTimer::timeout, [this] { RunFrame(); });
+    Mirror();
+}
+
+void Shell::AddWindow(ui::Window& window) {
+    const Qt::WindowFlags flags =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+        (window.AlwaysOnTop ? Qt::WindowStaysOnTopHint : Qt::WindowFlags());
+    auto entry = std::make_unique<WindowEntry>();
+    entry->window = &window;
+    entry->view = new ClientView(*this, window, main_frame_, flags);
+    entry->top = entry->view;
+    entry->isMain = false;
+    // Shown, it must not take the keyboard from the game.
+    entry->view->setAttribute(Qt::WA_ShowWithoutActivating);
+    entry->view->setFocusPolicy(Qt::NoFocus);
+    entry->view->move(window.ScreenLeft, window.ScreenTop);
+
+    for (ui::Element* e : window.elements) {
+        if (e == nullptr || e->kind != ui::ElementKind::Button) continue;
+        auto& b = static_cast<ui::Button&>(*e);
+        auto* push = new QPushButton(entry->view);
+        push->setFocusPolicy(Qt::NoFocus);
+        push->setAutoDefault(false);
+        QObject::connect(push, &QPushButton::clicked, [this, &b] {
+            if (b.OnClick) Dispatch([&b] { b.OnClick(); });
+        });
+        entry->buttons.push_back(ButtonEntry{&b, push, {}});
+    }
+
+    windows_.push_back(std::move(entry));
+    timers_.Add(window);
+    Mirror();
+}
+
+void Shell::PaintWindow(WindowEntry& w) {
+    const ui::Window& window = *w.window;
+    const QSize size(std::max<int>(1, window.ClientWidth), std::max<int>(1, window.ClientHeight));
+    if (w.client.size() != size) w.client = QImage(size, QImage::Format_RGB32);
+    renderer_.Render(window, w.client);
+    if (w.n == 1 && w.ratio == 1.0) {
+        w.view->Show(&w.client, ToQColor(window.color));
+        return;
+    }
+    MagnifyInto(w.client, w.n, w.magnified);
+    w.magnified.setDevicePixelRatio(w.ratio);
+    w.view->Show(&w.magnified, ToQColor(window.color));
+}
+
+void Shell::MirrorWindow(WindowEntry& w) {
+    ui::Window& window = *w.window;
+    if (w.caption != window.Caption || w.top->windowTitle().isEmpty()) {
+        w.caption = window.Caption;
+        w.top->setWindowTitle(Utf8(w.caption));
+    }
+
+    const double ratio = w.view->devicePixelRatioF();
+    const int n = DevicePixelsPerGamePixel(window.scale, ratio);
+    if (n != w.n || ratio != w.ratio) {
+        w.n = n;
+        w.ratio = ratio;
+        const QSize logical(static_cast<int>(std::ceil(window.ClientWidth * n / ratio - 1e-9)),
+                            static_cast<int>(std::ceil(window.ClientHeight * n / ratio - 1e-9)));
+        w.view->setFixedSize(logical);
+        const double perGamePixel = n / ratio;
+        for (ButtonEntry& b : w.buttons) {
+            const ui::Button& e = *b.button;
+            b.push->setGeometry(static_cast<int>(std::lround(e.Left * perGamePixel)),
+                                static_cast<int>(std::lround(e.Top * perGamePixel)),
+                                static_cast<int>(std::lround(e.Width * perGamePixel)),
+                                static_cast<int>(std::lround(e.Height * perGamePixel)));
+            ui::Font font;
+            font.pixelHeight = static_cast<std::int16_t>(std::lround(13 * perGamePixel));
+            b.push->setFont(FontFor(font));
+        }
+        if (!w.client.isNull()) PaintWindow(w);
+    }
+
+    for (ButtonEntry& b : w.buttons) {
+        if (b.caption != b.button->Caption || b.push->text().isEmpty()) {
+            b.caption = b.button->Caption;
+            b.push->setText(Utf8(b.caption));
+        }
+        if (b.push->isVisibleTo(w.view) != b.button->Visible) b.push->setVisible(b.button->Visible);
+    }
+
+    if (w.isMain) return;
+    if (window.closeRequested) {
+        window.closeRequested = false;
+        window.Visible = false;
+    }
+    if (window.Visible) {
+        PaintWindow(w);
+        if (!w.view->isVisible()) {
+            w.view->show();
+            w.view->raise();
+        }
+        w.view->update();
+    } else if (w.view->isVisible()) {
+        w.view->hide();
+    }
+}
+
+}  // namespace ui::qt
