@@ -3,6 +3,7 @@
 // A fresh program on a fake clock, driven the way the window system drives it: frames, keys
 // between frames, menu clicks and timer ticks. A level plays in milliseconds.
 
+#include <cstdint>
 #include <memory>
 
 #include "hosti/frame.h"
@@ -34,19 +35,14 @@ struct Program {
         KeyDown(key);
         KeyUp(key);
     }
-    // Parks every obstacle box, enemy, hole, the beetle, the player and the drop off the field,
-    // so a test places only the few sprites it needs.
-    void ClearField() {
-        hosti::TForce& f = game->Force;
-        for (int k = 1; k <= 10; ++k)
-            f.este[k].SetBounds(-300, 0, 20, 20);
-        for (int k = 1; k <= 12; ++k)
-            f.enemy[k].SetBounds(-300, 100, 19, 19);
-        for (int k = 1; k <= 4; ++k)
-            f.kolo[k].SetBounds(-300, 200, 25, 25);
-        f.koppis.Left = -300;
-        f.mies.SetBounds(-300, 300, 18, 18);
-        f.luoti.SetBounds(-300, 350, 3, 3);
+    // Enemy k as a hole lets it out: in play, shown, 19 by 19 at (left, top), facing `dir`.
+    ui::Sprite& PlaceEnemy(int k, int left, int top, std::int32_t dir = 13) {
+        ui::Sprite& e = game->Force.enemy[k];
+        e.SetBounds(left, top, 19, 19);
+        e.Tag = dir;
+        e.Visible = true;
+        game->gs.enemy_dead[k] = false;
+        return e;
     }
     // A click as the menu makes it: disabled items do nothing.
     void Click(ui::MenuItem& item) { item.Click(); }

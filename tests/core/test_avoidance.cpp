@@ -7,29 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "program_fixture.h"
+#include "open_field.h"
 #include "sotilas/avoidance.h"
 
 namespace {
 
-// Every obstacle, enemy, hole, the beetle and the player parked off the field.
-class Avoidance : public ::testing::Test {
-  protected:
-    testing_support::Program p;
-    hosti::GameState& gs = p.gs();
-    hosti::TForce& f = p.f();
-
-    void SetUp() override { p.ClearField(); }
-    ui::Sprite& Ant(int k, int left, int top, std::int32_t tag = 1) {
-        ui::Sprite& e = f.enemy[k];
-        e.SetBounds(left, top, 19, 19);
-        e.Tag = tag;
-        return e;
-    }
-};
+class Avoidance : public ::testing::Test, protected testing_support::OpenField {};
 
 TEST_F(Avoidance, TheFieldEdgeBlocks) {
-    ui::Sprite& e = Ant(1, 489, 100);
+    ui::Sprite& e = PlaceEnemy(1, 489, 100);
     EXPECT_FALSE(sotilas::EnemyBlocked(gs, e, 4, 0));  // right edge lands on 512
     e.Left = 490;
     EXPECT_TRUE(sotilas::EnemyBlocked(gs, e, 4, 0));
@@ -58,7 +44,7 @@ TEST_F(Avoidance, WhatBlocksAnEnemyWithAndWithoutTheExtraWalls) {
     rows.push_back({"koppis", &f.koppis, false, false});
     rows.push_back({"mies", &f.mies, false, false});
 
-    ui::Sprite& e = Ant(5, 200, 100);
+    ui::Sprite& e = PlaceEnemy(5, 200, 100);
     for (const Row& r : rows) {
         const std::int16_t left = r.s->Left;
         r.s->Left = 223;  // just touched by the step (4, 0), hidden or not
@@ -75,10 +61,10 @@ TEST_F(Avoidance, WhatBlocksAnEnemyWithAndWithoutTheExtraWalls) {
 }
 
 TEST_F(Avoidance, AnAntIsNeverBlockedByItsOwnName) {
-    ui::Sprite& e = Ant(5, 200, 100);
+    ui::Sprite& e = PlaceEnemy(5, 200, 100);
     EXPECT_FALSE(sotilas::EnemyBlocked(gs, e, 0, 0));
     // The acid drop bears no ant's name: touching enemy4 blocks it.
-    Ant(4, 300, 300);
+    PlaceEnemy(4, 300, 300);
     f.luoti.SetBounds(310, 319, 3, 3);
     EXPECT_TRUE(sotilas::EnemyBlocked(gs, f.luoti, 0, 0));
     f.luoti.Top = 323;
@@ -93,7 +79,7 @@ TEST_F(Avoidance, TheSwerveIsAlwaysThreeToTheLeft) {
     constexpr Row kRows[] = {{2, 15}, {4, 1}, {16, 13}, {3, 16},
                              {1, 14}, {5, 2}, {-2, 11}, {-20, -7}};
     for (const Row& r : kRows) {
-        ui::Sprite& e = Ant(1, 200, 200, r.from);
+        ui::Sprite& e = PlaceEnemy(1, 200, 200, r.from);
         sotilas::EnemyDodge(gs, e);
         EXPECT_EQ(e.Tag, r.to) << "from " << r.from;
     }
@@ -117,9 +103,9 @@ TEST_F(Avoidance, SeparationTakesTheFirstMoveThatEndsTheContact) {
         {"exactly on top: nothing moves", 100, 100, 100, 100, false, 100, 100, 100, 100},
     };
     for (const Row& r : kRows) {
-        ui::Sprite& other = Ant(2, r.other_left, r.other_top);
-        ui::Sprite& stepping = Ant(1, r.step_left, r.step_top);
-        f.este[1].SetBounds(r.wall ? 76 : -300, 100, 20, 20);
+        ui::Sprite& other = PlaceEnemy(2, r.other_left, r.other_top);
+        ui::Sprite& stepping = PlaceEnemy(1, r.step_left, r.step_top);
+        f.este[1].SetBounds(r.wall ? 76 : kParked, 100, 20, 20);
         sotilas::UnstackEnemy(gs, stepping);
         EXPECT_EQ(other.Left, r.other_left_after) << r.what;
         EXPECT_EQ(other.Top, r.other_top_after) << r.what;
@@ -129,8 +115,8 @@ TEST_F(Avoidance, SeparationTakesTheFirstMoveThatEndsTheContact) {
 }
 
 TEST_F(Avoidance, SeparateEnemiesLeavesAntsExactlyOnTopWhereTheyAre) {
-    ui::Sprite& a = Ant(2, 200, 200);
-    ui::Sprite& b = Ant(1, 200, 200);
+    ui::Sprite& a = PlaceEnemy(2, 200, 200);
+    ui::Sprite& b = PlaceEnemy(1, 200, 200);
     sotilas::SeparateEnemies(gs, a, b);
     EXPECT_EQ(a.Left, 200);
     EXPECT_EQ(a.Top, 200);
@@ -139,17 +125,17 @@ TEST_F(Avoidance, SeparateEnemiesLeavesAntsExactlyOnTopWhereTheyAre) {
 }
 
 TEST_F(Avoidance, Enemy3DoesNotEndTheSearchButAnyOtherAntDoes) {
-    ui::Sprite& e = Ant(1, 200, 200);
-    Ant(3, 182, 200);
-    Ant(7, 219, 200);
+    ui::Sprite& e = PlaceEnemy(1, 200, 200);
+    PlaceEnemy(3, 182, 200);
+    PlaceEnemy(7, 219, 200);
     sotilas::UnstackEnemy(gs, e);
     EXPECT_EQ(f.enemy[3].Left, 178);
     EXPECT_EQ(f.enemy[7].Left, 223);
 
-    Ant(1, 200, 200);
-    Ant(3, -300, 100);
-    Ant(2, 182, 200);
-    Ant(7, 219, 200);
+    PlaceEnemy(1, 200, 200);
+    ParkEnemy(3);
+    PlaceEnemy(2, 182, 200);
+    PlaceEnemy(7, 219, 200);
     sotilas::UnstackEnemy(gs, e);
     EXPECT_EQ(f.enemy[2].Left, 178);
     EXPECT_EQ(f.enemy[7].Left, 219);
@@ -164,22 +150,22 @@ TEST_F(Avoidance, AnAntOutsideTheFieldIsPulledBackWhenNoContactEndedTheSearch) {
         {100, 370, 100, 364}, {493, 365, 493, 365}, {-1, -1, 1, 1},
     };
     for (const Row& r : kRows) {
-        ui::Sprite& e = Ant(1, r.left, r.top);
+        ui::Sprite& e = PlaceEnemy(1, r.left, r.top);
         sotilas::UnstackEnemy(gs, e);
         EXPECT_EQ(e.Left, r.left_after) << r.left << ", " << r.top;
         EXPECT_EQ(e.Top, r.top_after) << r.left << ", " << r.top;
     }
 
     // After parting from enemy3 the ant is still pulled back; after any other ant it is not.
-    ui::Sprite& e = Ant(1, -3, 200);
-    Ant(3, 15, 200);
+    ui::Sprite& e = PlaceEnemy(1, -3, 200);
+    PlaceEnemy(3, 15, 200);
     sotilas::UnstackEnemy(gs, e);
     EXPECT_EQ(f.enemy[3].Left, 19);
     EXPECT_EQ(e.Left, 1);
 
-    Ant(3, -300, 100);
-    Ant(1, -3, 200);
-    Ant(2, 15, 200);
+    ParkEnemy(3);
+    PlaceEnemy(1, -3, 200);
+    PlaceEnemy(2, 15, 200);
     sotilas::UnstackEnemy(gs, e);
     EXPECT_EQ(f.enemy[2].Left, 19);
     EXPECT_EQ(e.Left, -3);

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "program_fixture.h"
+#include "open_field.h"
 #include "sotilas/collisions.h"
 
 namespace {
@@ -122,18 +122,9 @@ TEST(LeavesField, ASpriteMayRestOnEveryEdgeButNotCrossIt) {
     }
 }
 
-// The player on empty ground in the middle of the field, every obstacle parked.
-class PlayerBlockedTest : public ::testing::Test {
+class PlayerBlockedTest : public ::testing::Test, protected testing_support::OpenField {
   protected:
-    testing_support::Program p;
-    hosti::GameState& gs = p.gs();
-    hosti::TForce& f = p.f();
     ui::Sprite& mies = f.mies;
-
-    void SetUp() override {
-        p.ClearField();
-        mies.SetBounds(248, 192, 18, 18);
-    }
 };
 
 TEST_F(PlayerBlockedTest, AFreeMoveIsNotBlocked) {
@@ -147,7 +138,7 @@ TEST_F(PlayerBlockedTest, EachOfTheFiveWallsBlocksEvenWhenHidden) {
         f.este[k].Visible = false;
         EXPECT_TRUE(sotilas::PlayerBlocked(gs, mies, 5, 0)) << "este" << k;
         EXPECT_FALSE(sotilas::PlayerBlocked(gs, mies, 4, 0)) << "este" << k;
-        f.este[k].Left = -300;
+        f.este[k].Left = kParked;
     }
 }
 

@@ -8,45 +8,25 @@
 #include <vector>
 
 #include "hosti/holes.h"
-#include "program_fixture.h"
+#include "open_field.h"
 
 namespace {
 
-// A fresh program with a bare field: the four holes of level 1 in place and visible, every enemy
-// slot free and parked, the player in play away from every hole. Nothing else of a level is
-// built, so each test sees only the routines it calls.
-class Holes : public ::testing::Test {
+// The open field with the four holes of level 1 dug into it, no enemy out yet; the player
+// stands clear of every hole.
+class Holes : public ::testing::Test, protected testing_support::OpenField {
   protected:
-    testing_support::Program p;
-    hosti::Game& g = p.g();
-    hosti::GameState& gs = p.gs();
-    hosti::TForce& f = p.f();
-
     static constexpr std::array<std::array<int, 2>, 5> kHoleAt{
         {{0, 0}, {72, 294}, {392, 304}, {344, 80}, {182, 184}}};
 
-    void SetUp() override {
-        for (int k = 1; k <= 12; ++k) {
-            gs.enemy_dead[k] = true;
-            f.enemy[k].Visible = false;
-            f.enemy[k].Left = -100;
-            f.enemy[k].Top = 0;
-        }
+    void SetUp() override { DigHoles(); }
+    void DigHoles() {
+        Lay();
         for (int h = 1; h <= 4; ++h) {
             f.kolo[h].SetBounds(kHoleAt[h][0], kHoleAt[h][1], 25, 25);
             f.kolo[h].Visible = true;
-            f.kolo[h].Tag = 0;
         }
         gs.enemies_spawned = 0;
-        gs.enemies_total = 30;
-        gs.enemy_mode = 0;
-        gs.game_on = true;
-        gs.in_hole = false;
-        f.six_ants.Checked = false;
-        f.ten_ants.Checked = true;
-        f.mies.SetBounds(248, 352, 18, 18);
-        f.mies.Visible = true;
-        f.koppis.Visible = false;
     }
 
     // Which hole an enemy standing at (left, top) came out of, 0 if none.
@@ -66,9 +46,7 @@ class Holes : public ::testing::Test {
         for (int k = 1; k <= 10; ++k) {
             if (!gs.enemy_dead[k]) {
                 const int hole = HoleOf(f.enemy[k]);
-                gs.enemy_dead[k] = true;
-                f.enemy[k].Visible = false;
-                f.enemy[k].Left = -100;
+                ParkEnemy(k);
                 return hole;
             }
         }
@@ -108,7 +86,7 @@ TEST_F(Holes, RotationFollowsTheHolesTakingPart) {
         {{false, false, false, false}, {0, 0, 0}},
     };
     for (const Case& c : cases) {
-        SetUp();
+        DigHoles();
         for (int h = 1; h <= 4; ++h)
             f.kolo[h].Visible = c.visible[h - 1];
         SCOPED_TRACE(::testing::PrintToString(c.visible));
@@ -134,7 +112,7 @@ TEST_F(Holes, TagBookkeepingAfterEachHole) {
         {4, {false, false, false, true}, {1, 1, 1, 0}, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        SetUp();
+        DigHoles();
         for (int h = 1; h <= 4; ++h) {
             f.kolo[h].Visible = c.visible[h - 1];
             f.kolo[h].Tag = c.tags_before[h - 1];
@@ -157,7 +135,7 @@ TEST_F(Holes, RotationAdvancesWithoutFreeSlotAndInModeEight) {
     EXPECT_EQ(f.kolo[2].Tag, 1);
     EXPECT_EQ(f.kolo[3].Tag, 0);
 
-    SetUp();
+    DigHoles();
     gs.enemy_mode = 8;
     StandOn(f.enemy[1], f.kolo[1]);  // mode 8: a hole is never blocked
     EXPECT_EQ(SpawnSequence(3), (std::vector<int>{0, 0, 0}));
@@ -195,7 +173,7 @@ TEST_F(Holes, HoleBlockedBySlotsInPlay) {
         {12, false, 0, false}, {1, false, 8, false}, {1, false, 7, true},  {0, false, 0, false},
     };
     for (const Case& c : cases) {
-        SetUp();
+        DigHoles();
         f.six_ants.Checked = c.six_ants;
         f.ten_ants.Checked = !c.six_ants;
         gs.enemy_mode = static_cast<std::uint8_t>(c.mode);
@@ -249,7 +227,7 @@ TEST_F(Holes, SpawnEnemyBeyondSixOnlyWithTenAnts) {
     EXPECT_TRUE(gs.enemy_dead[11]);
     EXPECT_TRUE(gs.enemy_dead[12]);
 
-    SetUp();
+    DigHoles();
     gs.enemy_mode = 8;
     hosti::SpawnEnemy(g, f.kolo[1]);
     EXPECT_EQ(gs.enemies_spawned, 0);
@@ -290,7 +268,7 @@ TEST_F(Holes, TunnelDestinationByHoleAndDraw) {
         {3, 1, 1}, {3, 2, 2}, {3, 3, 4}, {4, 1, 1}, {4, 2, 2}, {4, 3, 3},
     };
     for (const Case& c : cases) {
-        SetUp();
+        DigHoles();
         f.kolo[c.exit].Visible = false;  // the destination counts even when not in the level
         gs.show_count = 9;
         StandOn(f.mies, f.kolo[c.entered]);
@@ -346,7 +324,7 @@ TEST_F(Holes, TunnelTakesFirstHoleTouchedAndNeedsGameOn) {
     hosti::CheckTunnels(g);
     EXPECT_EQ(f.mies.Left, f.kolo[2].Left);
 
-    SetUp();
+    DigHoles();
     gs.game_on = false;
     StandOn(f.mies, f.kolo[1]);
     hosti::CheckTunnels(g);
@@ -360,13 +338,10 @@ TEST_F(Holes, TunnelTakesFirstHoleTouchedAndNeedsGameOn) {
 }
 
 TEST_F(Holes, SwallowedEnemiesHideAtMinusTwentyAndKeepTheirSlots) {
-    for (int k = 1; k <= 10; ++k) {
-        gs.enemy_dead[k] = false;
-        f.enemy[k].Visible = true;
-        f.enemy[k].SetBounds(300, 10 + 30 * k, 19, 19);
-    }
-    f.enemy[2].SetBounds(f.kolo[1].Left + 3, f.kolo[1].Top + 4, 19, 19);
-    f.enemy[9].SetBounds(f.kolo[1].Left - 19, f.kolo[1].Top, 19, 19);  // just touches the edge
+    for (int k = 1; k <= 10; ++k)
+        PlaceEnemy(k, 300, 10 + 30 * k);
+    PlaceEnemy(2, f.kolo[1].Left + 3, f.kolo[1].Top + 4);
+    PlaceEnemy(9, f.kolo[1].Left - 19, f.kolo[1].Top);  // just touches the edge
     gs.enemy_dead[9] = true;
     gs.game_on = false;
 
@@ -385,9 +360,7 @@ TEST_F(Holes, SwallowedEnemiesHideAtMinusTwentyAndKeepTheirSlots) {
 }
 
 TEST_F(Holes, EnemiesGoHomeOnlyWhenTheBeetleIsGone) {
-    f.enemy[1].Visible = true;
-    gs.enemy_dead[1] = false;
-    StandOn(f.enemy[1], f.kolo[1]);
+    PlaceEnemy(1, f.kolo[1].Left, f.kolo[1].Top);
 
     gs.game_on = false;
     f.koppis.Visible = true;

@@ -7,74 +7,19 @@
 #include <vector>
 
 #include "hosti/kills.h"
-#include "program_fixture.h"
+#include "open_field.h"
 
 namespace {
 
-// A fresh program with a bare level in play: every enemy slot free and parked, the player at
-// the level-1 start, a full bar, no bee and no sugar.
-class Kills : public ::testing::Test {
+// The open field, no enemy out yet.
+class Kills : public ::testing::Test, protected testing_support::OpenField {
   protected:
-    testing_support::Program p;
-    hosti::Game& g = p.g();
-    hosti::GameState& gs = p.gs();
-    hosti::TForce& f = p.f();
-
-    void SetUp() override {
-        for (int k = 1; k <= 12; ++k) {
-            gs.enemy_dead[k] = true;
-            f.enemy[k].Visible = false;
-            f.enemy[k].SetBounds(-100, 0, 19, 19);
-        }
-        for (int k = 1; k <= 70; ++k)
-            f.ant[k].Visible = false;
-        for (int k = 1; k <= 3; ++k) {
-            f.toxic0[k].Visible = false;
-            f.toxic0[k].Left = -20;
-        }
-        for (int k = 1; k <= 10; ++k)
-            f.este[k].SetBounds(-250, 0, 20, 20);
-        gs.level = 1;
-        gs.game_on = true;
-        gs.fire_held = false;
-        gs.enemy_mode = 0;
-        gs.kills = 0;
-        gs.enemies_total = 30;
-        gs.enemies_spawned = 0;
-        gs.bee_flying = false;
-        gs.level_start_time = 1000;
-        f.six_ants.Checked = false;
-        f.ten_ants.Checked = true;
-        f.mies.SetBounds(248, 352, 18, 18);
-        f.mies.Visible = true;
-        f.mies.CopyPicture(g.sotakuva.Get("p1"));
-        f.kesto.Width = 110;
-        f.bee1.Visible = false;
-        f.sokeri.Left = -200;
-        f.koppis.Visible = false;
-        f.kuoriain.Enabled = false;
-        f.gameover.Visible = false;
-        f.etene.Visible = false;
-        f.GameSpeed1.Enabled = false;
-        for (ui::Label* l : {&f.voitetut, &f.peli_aika, &f.ylennys})
-            l->Visible = false;
-    }
-
-    // Slot k is out of a hole at (left, top), facing `dir`.
-    ui::Sprite& Out(int k, int left, int top, int dir = 13) {
-        gs.enemy_dead[k] = false;
-        f.enemy[k].Visible = true;
-        f.enemy[k].SetBounds(left, top, 19, 19);
-        f.enemy[k].Tag = dir;
-        return f.enemy[k];
-    }
-
-    ui::Sprite& OnPlayer(int k) { return Out(k, f.mies.Left + 5, f.mies.Top - 10); }
+    ui::Sprite& OnPlayer(int k) { return PlaceEnemy(k, f.mies.Left + 5, f.mies.Top - 10); }
 };
 
 TEST_F(Kills, KillCountsMarksAndParks) {
-    ui::Sprite& e3 = Out(3, 200, 100, 13);  // facing north: knocked 5 pixels down
-    ui::Sprite& e1 = Out(1, 300, 150, 1);   // facing east: knocked 5 pixels left
+    ui::Sprite& e3 = PlaceEnemy(3, 200, 100, 13);  // facing north: knocked 5 pixels down
+    ui::Sprite& e1 = PlaceEnemy(1, 300, 150, 1);   // facing east: knocked 5 pixels left
     gs.enemies_spawned = 2;
 
     hosti::KillEnemy(g, e3);
@@ -102,7 +47,7 @@ TEST_F(Kills, MarkerIsTheFirstHiddenOneAndNoneWhenAllAreDown) {
     f.ant[1].Visible = true;
     f.ant[2].Visible = true;
     f.ant[1].Left = 11;
-    hosti::KillEnemy(g, Out(5, 50, 60, 5));  // facing south: knocked 5 pixels up
+    hosti::KillEnemy(g, PlaceEnemy(5, 50, 60, 5));  // facing south: knocked 5 pixels up
     EXPECT_EQ(f.ant[1].Left, 11);
     EXPECT_TRUE(f.ant[3].Visible);
     EXPECT_EQ(f.ant[3].Left, 50);
@@ -113,7 +58,7 @@ TEST_F(Kills, MarkerIsTheFirstHiddenOneAndNoneWhenAllAreDown) {
         f.ant[k].Visible = true;
         f.ant[k].SetBounds(600, 8 * k, 15, 15);
     }
-    hosti::KillEnemy(g, Out(6, 70, 80));
+    hosti::KillEnemy(g, PlaceEnemy(6, 70, 80));
     for (int k = 1; k <= 70; ++k) {
         EXPECT_EQ(f.ant[k].Left, 600) << k;
         EXPECT_EQ(f.ant[k].Top, 8 * k) << k;
@@ -124,12 +69,12 @@ TEST_F(Kills, MarkerIsTheFirstHiddenOneAndNoneWhenAllAreDown) {
 
 // The body is pushed back with no test at all: over the field's edge, into a box.
 TEST_F(Kills, KnockBackIgnoresEdgesAndObstacles) {
-    hosti::KillEnemy(g, Out(1, 2, 40, 1));
+    hosti::KillEnemy(g, PlaceEnemy(1, 2, 40, 1));
     EXPECT_EQ(f.ant[1].Left, -3);
     EXPECT_EQ(f.ant[1].Top, 40);
 
     f.este[1].SetBounds(100, 100, 25, 49);
-    hosti::KillEnemy(g, Out(2, 126, 110, 1));
+    hosti::KillEnemy(g, PlaceEnemy(2, 126, 110, 1));
     EXPECT_EQ(f.ant[2].Left, 121);
     EXPECT_EQ(f.ant[2].Top, 110);
 }
@@ -148,14 +93,14 @@ TEST_F(Kills, LevelIsClearedOnlyByTheLastEnemyOfTheQuota) {
         {70, 70, 0, true},
     };
     for (const Case& c : cases) {
-        SetUp();
+        Lay();
         gs.enemies_spawned = static_cast<std::int16_t>(c.spawned);
         gs.enemies_total = static_cast<std::int8_t>(c.total);
         gs.kills = static_cast<std::int16_t>(c.total - 2);
         if (c.other_alive != 0) gs.enemy_dead[c.other_alive] = false;
         f.gameover.Visible = true;
         p.clock.Set(41500);
-        hosti::KillEnemy(g, Out(2, 100, 100));
+        hosti::KillEnemy(g, PlaceEnemy(2, 100, 100));
         SCOPED_TRACE("spawned " + std::to_string(c.spawned) + " alive " +
                      std::to_string(c.other_alive));
         EXPECT_EQ(f.etene.Visible, c.cleared);
@@ -175,7 +120,7 @@ TEST_F(Kills, LevelIsClearedOnlyByTheLastEnemyOfTheQuota) {
 TEST_F(Kills, BeeLaunchFollowsTheDraws) {
     int launched = 0;
     for (std::uint32_t seed = 0; seed < 200; ++seed) {
-        SetUp();
+        Lay();
         g.platform.random().Seed(seed);
         ui::Random expected;
         expected.Seed(seed);
@@ -217,13 +162,13 @@ TEST_F(Kills, NoBeeInLevelFiveWithSugarOutOrBeeUp) {
     };
     for (const Case& c : cases) {
         for (std::uint32_t seed = 0; seed < 40; ++seed) {
-            SetUp();
+            Lay();
             gs.level = static_cast<std::uint8_t>(c.level);
             f.sokeri.Left = static_cast<std::int16_t>(c.sugar_left);
             f.bee1.Visible = c.bee_visible;
             f.bee1.Left = 77;
             g.platform.random().Seed(seed);
-            hosti::KillEnemy(g, Out(1, 100, 100));
+            hosti::KillEnemy(g, PlaceEnemy(1, 100, 100));
             SCOPED_TRACE(c.what);
             ASSERT_FALSE(gs.bee_flying);
             ASSERT_EQ(f.bee1.Left, 77);
@@ -253,7 +198,7 @@ TEST_F(Kills, BiteArithmetic) {
         {76, false, {74, 72}, 0},
     };
     for (const Case& c : cases) {
-        SetUp();
+        Lay();
         f.six_ants.Checked = c.six_ants;
         f.ten_ants.Checked = !c.six_ants;
         f.kesto.Width = static_cast<std::int16_t>(c.width);
@@ -288,7 +233,7 @@ TEST_F(Kills, WhatBites) {
         {"enemy and marker together", 3, 1, false, false, 108},
     };
     for (const Case& c : cases) {
-        SetUp();
+        Lay();
         f.six_ants.Checked = c.six_ants;
         if (c.slot != 0) {
             OnPlayer(c.slot);
@@ -299,13 +244,13 @@ TEST_F(Kills, WhatBites) {
         EXPECT_EQ(f.kesto.Width, c.width) << c.what;
     }
 
-    SetUp();
+    Lay();
     for (int k = 1; k <= 6; ++k)
         OnPlayer(k);
     hosti::BiteStep(g);
     EXPECT_EQ(f.kesto.Width, 108) << "several at once cost one bite";
 
-    SetUp();
+    Lay();
     OnPlayer(1);
     f.mies.Visible = false;  // in a tunnel
     hosti::BiteStep(g);
@@ -352,7 +297,7 @@ TEST_F(Kills, SlimeZonesDrainInLevelFour) {
     }
     EXPECT_EQ(widths, (std::vector<int>{7, 5, 3, 3, 3}));
 
-    SetUp();  // other levels have no zones
+    Lay();  // other levels have no zones
     gs.level = 3;
     f.este[6].SetBounds(8, 8, 110, 105);
     f.mies.SetBounds(20, 20, 18, 18);
@@ -373,7 +318,7 @@ TEST_F(Kills, DeathBringsTheBeetleInLevelsOneAndFour) {
         {3, false, false, 0, 0},  {5, false, false, 0, 0},  {2, true, true, 100, 7},
     };
     for (const Case& c : cases) {
-        SetUp();
+        Lay();
         gs.level = static_cast<std::uint8_t>(c.level);
         gs.fire_held = true;
         f.koppis.SetBounds(100, 50, 32, 32);
@@ -440,12 +385,8 @@ namespace {
 TEST(StrayDirection, KillOfAnEnemyWithTagMinus74InLevelFive) {
     testing_support::Program p;
     p.Click(p.f().Level51);
-    ui::Sprite& e = p.f().enemy[5];
-    p.gs().enemy_dead[5] = false;
     p.gs().enemies_spawned = 1;
-    e.Visible = true;
-    e.SetBounds(200, 150, 19, 19);
-    e.Tag = -74;
+    ui::Sprite& e = p.PlaceEnemy(5, 200, 150, -74);
     hosti::KillEnemy(p.g(), e);
     EXPECT_TRUE(p.gs().enemy_dead[5]);
     EXPECT_EQ(p.f().ant[1].Left, 202);

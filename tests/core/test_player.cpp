@@ -5,30 +5,22 @@
 
 #include <cstdint>
 
-#include "program_fixture.h"
+#include "open_field.h"
 #include "sotilas/directions.h"
 #include "sotilas/player.h"
 
 namespace {
 
-// The player alone on the field at (248, 192), every obstacle and enemy parked.
-class PlayerMoves : public ::testing::Test {
+class PlayerMoves : public ::testing::Test, protected testing_support::OpenField {
   protected:
-    testing_support::Program p;
-    hosti::GameState& gs = p.gs();
-    hosti::TForce& f = p.f();
     ui::Sprite& mies = f.mies;
 
-    void SetUp() override {
-        p.ClearField();
-        Face(13, 248, 192);
-    }
     void Face(int d, int left, int top) {
         mies.SetBounds(left, top, 18, 18);
         mies.Tag = d;
         sotilas::SyncPlayerDirIndex(gs, mies);
     }
-    const ui::Picture* Pic(int n) { return p.g().sotakuva.p[n]->picture; }
+    const ui::Picture* Pic(int n) { return g.sotakuva.p[n]->picture; }
 };
 
 TEST_F(PlayerMoves, ForwardTakesTheStepOfTheDirection) {

@@ -303,10 +303,8 @@ TEST(Catalogue, Enemy11And12AreNeverStepped) {
     Program p;
     p.Click(p.f().NewGame1);
     // Even with their flags cleared by hand, the frame loop never steps the two spare slots.
-    p.gs().enemy_dead[11] = false;
-    p.gs().enemy_dead[12] = false;
-    p.f().enemy[11].SetBounds(100, 100, 19, 19);
-    p.f().enemy[12].SetBounds(300, 100, 19, 19);
+    p.PlaceEnemy(11, 100, 100);
+    p.PlaceEnemy(12, 300, 100);
     p.Frames(5);
     EXPECT_EQ(p.f().enemy[11].Left, 100);
     EXPECT_EQ(p.f().enemy[11].Top, 100);

@@ -5,28 +5,15 @@
 
 #include <cstdint>
 
-#include "program_fixture.h"
+#include "open_field.h"
 #include "sotilas/directions.h"
 #include "sotilas/steering.h"
 
 namespace {
 
-// Every obstacle, enemy, hole, the beetle and the player parked off the field; tests place
-// the few sprites they need.
-class Steering : public ::testing::Test {
+class Steering : public ::testing::Test, protected testing_support::OpenField {
   protected:
-    testing_support::Program p;
-    hosti::GameState& gs = p.gs();
-    hosti::TForce& f = p.f();
-
-    void SetUp() override { p.ClearField(); }
-    ui::Sprite& Ant(int k, int left, int top, std::int32_t tag) {
-        ui::Sprite& e = f.enemy[k];
-        e.SetBounds(left, top, 19, 19);
-        e.Tag = tag;
-        return e;
-    }
-    const ui::Picture* Pic(int n) { return p.g().sotakuva.s[n]->picture; }
+    const ui::Picture* Pic(int n) { return g.sotakuva.s[n]->picture; }
 };
 
 TEST_F(Steering, AimSectorsAndQuadrants) {
@@ -58,21 +45,21 @@ TEST_F(Steering, AimSectorsAndQuadrants) {
         {"down-left, diagonal", -100, 100, 7},
     };
     for (const Row& r : kRows) {
-        ui::Sprite& e = Ant(1, 200, 200, 1);
+        ui::Sprite& e = PlaceEnemy(1, 200, 200, 1);
         f.mies.SetBounds(200 + r.dx, 200 + r.dy, 18, 18);
         EXPECT_EQ(sotilas::AimEnemy(gs, e, f.mies), r.d) << r.what;
     }
 }
 
 TEST_F(Steering, AimPointsIgnoreSizeAndCoincidingOnesGiveNoDirection) {
-    ui::Sprite& e = Ant(1, 200, 200, 7);
+    ui::Sprite& e = PlaceEnemy(1, 200, 200, 7);
     f.kolo[1].SetBounds(200, 200, 25, 25);  // a bigger sprite at the same corner
     EXPECT_EQ(sotilas::AimEnemy(gs, e, f.kolo[1]), 0);
     sotilas::TurnEnemyToward(e, 0);
     EXPECT_EQ(e.Tag, 7);
 
     // Chasing a target on its own aim point: the ant keeps its heading and walks on.
-    Ant(1, 200, 200, 5);
+    PlaceEnemy(1, 200, 200, 5);
     f.mies.SetBounds(200, 200, 18, 18);
     sotilas::StepEnemy(gs, e, 1);
     EXPECT_EQ(e.Tag, 5);
@@ -124,14 +111,14 @@ TEST_F(Steering, ReachedMeansWithinFivePixelsCentreToCentre) {
     ui::Sprite& hole = f.kolo[1];
     hole.SetBounds(200, 200, 25, 25);  // centre (212, 212)
     for (const Row& r : kRows) {
-        ui::Sprite& e = Ant(1, 212 - 9 + r.ddx, 212 - 9 + r.ddy, 1);
+        ui::Sprite& e = PlaceEnemy(1, 212 - 9 + r.ddx, 212 - 9 + r.ddy, 1);
         EXPECT_EQ(sotilas::EnemyReached(gs, e, hole), r.reached) << r.ddx << ", " << r.ddy;
     }
 }
 
 TEST_F(Steering, ChasingTurnsShowsThePictureAndSteps) {
     // Mode 1 chases the player: straight below, so an ant facing east turns to 2.
-    ui::Sprite& e = Ant(1, 200, 100, 1);
+    ui::Sprite& e = PlaceEnemy(1, 200, 100, 1);
     e.ClearPicture();
     f.mies.SetBounds(200, 300, 18, 18);
     sotilas::StepEnemy(gs, e, 1);
@@ -141,7 +128,7 @@ TEST_F(Steering, ChasingTurnsShowsThePictureAndSteps) {
     EXPECT_EQ(e.Top, 101);
 
     // Mode 7 chases the beetle even with the player elsewhere: the beetle is above.
-    Ant(1, 200, 100, 1);
+    PlaceEnemy(1, 200, 100, 1);
     f.koppis.SetBounds(200, 10, 29, 27);
     sotilas::StepEnemy(gs, e, 7);
     EXPECT_EQ(e.Tag, 16);
@@ -152,12 +139,12 @@ TEST_F(Steering, ChasingTurnsShowsThePictureAndSteps) {
 
 TEST_F(Steering, ModeZeroUsesTheBaseMode) {
     f.mies.SetBounds(200, 300, 18, 18);
-    ui::Sprite& e = Ant(1, 200, 100, 1);
+    ui::Sprite& e = PlaceEnemy(1, 200, 100, 1);
     gs.enemy_base_mode = 1;
     sotilas::StepEnemy(gs, e, 0);
     EXPECT_EQ(e.Tag, 2);
 
-    Ant(1, 200, 100, 1);
+    PlaceEnemy(1, 200, 100, 1);
     gs.enemy_base_mode = 3;
     sotilas::StepEnemy(gs, e, 0);
     EXPECT_EQ(e.Tag, 1);
@@ -167,7 +154,7 @@ TEST_F(Steering, ModeZeroUsesTheBaseMode) {
 TEST_F(Steering, StandingModesMoveOnlyWhenBlocked) {
     f.mies.SetBounds(200, 300, 18, 18);
     for (std::uint8_t mode : {3, 2, 9}) {
-        ui::Sprite& e = Ant(1, 200, 100, 1);
+        ui::Sprite& e = PlaceEnemy(1, 200, 100, 1);
         e.ClearPicture();
         sotilas::StepEnemy(gs, e, mode);
         EXPECT_EQ(e.Tag, 1) << "mode " << int(mode);
@@ -177,7 +164,7 @@ TEST_F(Steering, StandingModesMoveOnlyWhenBlocked) {
 
         // Facing the right edge: the step (4, 0) would stick out, so it swerves to 14 and
         // steps (1, -4) with the matching picture.
-        Ant(1, 490, 100, 1);
+        PlaceEnemy(1, 490, 100, 1);
         e.ClearPicture();
         sotilas::StepEnemy(gs, e, mode);
         EXPECT_EQ(e.Tag, 14) << "mode " << int(mode);
@@ -191,7 +178,7 @@ TEST_F(Steering, AtTheNestAnAntTurnsButNeitherStepsNorChangesItsPicture) {
     ui::Sprite& hole = f.kolo[1];
     hole.SetBounds(200, 200, 25, 25);
     // Centre (4, 4) from the hole's: home. The hole's aim point lies up-left (direction 11).
-    ui::Sprite& e = Ant(1, 207, 207, 1);
+    ui::Sprite& e = PlaceEnemy(1, 207, 207, 1);
     e.ClearPicture();
     sotilas::StepEnemy(gs, e, 8);
     EXPECT_EQ(e.Tag, 16);
@@ -200,7 +187,7 @@ TEST_F(Steering, AtTheNestAnAntTurnsButNeitherStepsNorChangesItsPicture) {
     EXPECT_EQ(e.picture, nullptr);
 
     // Six pixels out it is not home yet: it turns, shows the turn and walks.
-    Ant(1, 209, 203, 9);
+    PlaceEnemy(1, 209, 203, 9);
     sotilas::StepEnemy(gs, e, 8);
     EXPECT_EQ(e.Tag, 10);
     EXPECT_EQ(e.picture, Pic(4));
@@ -209,7 +196,7 @@ TEST_F(Steering, AtTheNestAnAntTurnsButNeitherStepsNorChangesItsPicture) {
 }
 
 TEST_F(Steering, FastAntsTakeTheLongStepButTestTheNormalOne) {
-    ui::Sprite& e = Ant(1, 200, 100, 5);
+    ui::Sprite& e = PlaceEnemy(1, 200, 100, 5);
     sotilas::AdvanceEnemy(gs, e);
     EXPECT_EQ(e.Top, 104);
     gs.fast_enemies = true;
@@ -219,17 +206,17 @@ TEST_F(Steering, FastAntsTakeTheLongStepButTestTheNormalOne) {
 
     // Four pixels from the bottom edge: the normal step fits, so the fast one is taken and
     // the ant ends a pixel past the edge.
-    Ant(1, 200, 361, 5);
+    PlaceEnemy(1, 200, 361, 5);
     sotilas::AdvanceEnemy(gs, e);
     EXPECT_EQ(e.Top, 366);
     // One pixel closer the normal step no longer fits and nothing moves.
-    Ant(1, 200, 362, 5);
+    PlaceEnemy(1, 200, 362, 5);
     sotilas::AdvanceEnemy(gs, e);
     EXPECT_EQ(e.Top, 362);
 }
 
 TEST_F(Steering, EastWithFreeSpaceStepsFourPixels) {
-    ui::Sprite& e = Ant(1, 200, 100, 1);
+    ui::Sprite& e = PlaceEnemy(1, 200, 100, 1);
     sotilas::AdvanceEnemy(gs, e);
     EXPECT_EQ(e.Left, 204);
     EXPECT_EQ(e.Top, 100);
@@ -238,7 +225,7 @@ TEST_F(Steering, EastWithFreeSpaceStepsFourPixels) {
 // An ant that still has its design tag 0 counts on downwards while its target lies west, walks
 // east all the while and keeps its picture, until a swerve brings the tag back into 1..16.
 TEST_F(Steering, AStrayTagWalksEastUntilASwerveBringsItBack) {
-    ui::Sprite& e = Ant(5, 300, 100, 0);
+    ui::Sprite& e = PlaceEnemy(5, 300, 100, 0);
     f.mies.SetBounds(100, 100, 18, 18);
     const ui::Picture* design = e.picture;
     for (int frame = 1; frame <= 3; ++frame) {
@@ -257,7 +244,7 @@ TEST_F(Steering, AStrayTagWalksEastUntilASwerveBringsItBack) {
 }
 
 TEST_F(Steering, ShowPictureOnlyWhenTheDirectionChanged) {
-    ui::Sprite& e = Ant(1, 200, 100, 14);
+    ui::Sprite& e = PlaceEnemy(1, 200, 100, 14);
     e.ClearPicture();
     gs.enemy_tag_before = 14;
     gs.enemy_tag_after = 14;
