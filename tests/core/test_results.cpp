@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,24 +11,26 @@
 
 namespace {
 
-struct RankName {
-    const char* english;
-    const char* finnish;
-    int health;
-};
-const std::array<RankName, 11> kRank{{
-    {"recruit", "alokas", 110},
-    {"private", "sotamies", 120},
-    {"corporal", "korpraali", 125},
-    {"sergeant", "kersantti", 130},
-    {"staff sergeant", "vääpeli", 135},
-    {"warrant officer", "vänrikki", 140},
-    {"lieutenant", "luutnantti", 145},
-    {"captain", "kapteeni", 155},
-    {"major", "majuri", 165},
-    {"colonel", "eversti", 180},
-    {"general", "kenraali", 250},
-}};
+// The rank a won level leads to, the way a player learns the rules: how fast each level was
+// beaten. Written out level by level rather than as the game's ordered rule list, so that a slip
+// in one cannot hide in the other; 23 seconds on level 2 is already fast enough for rank 5.
+int RankAfterWin(int level, int seconds, int rank) {
+    int earned = rank;
+    switch (level) {
+        case 1:
+            earned = seconds >= 30 ? 1 : seconds >= 16 ? 2 : 3;
+            break;
+        case 2:
+            earned = seconds >= 36 ? rank : seconds >= 24 ? 4 : seconds >= 19 ? 5 : 6;
+            break;
+        case 3:
+            earned = seconds >= 35 ? 7 : seconds >= 28 ? 8 : 9;
+            break;
+        default:  // levels 4 and 5 make a general of anybody
+            return 10;
+    }
+    return std::max(rank, earned);
+}
 
 class Results : public ::testing::Test {
   protected:
@@ -38,7 +40,7 @@ class Results : public ::testing::Test {
     hosti::TForce& f = p.f();
 
     void SetUp() override {
-        SetRank(0);
+        SetRank(0, "recruit", "alokas");
         UseEnglish(true);
         gs.health = 90;
         gs.level = 1;
@@ -51,11 +53,11 @@ class Results : public ::testing::Test {
         }
     }
 
-    void SetRank(int rank) {
+    void SetRank(int rank, const char* english, const char* finnish) {
         f.arvo_nimi.Tag = rank;
-        f.arvo_nimi.Caption = kRank[rank].english;
-        f.engl_arvo.Caption = kRank[rank].english;
-        f.suom_arvo.Caption = kRank[rank].finnish;
+        f.arvo_nimi.Caption = english;
+        f.engl_arvo.Caption = english;
+        f.suom_arvo.Caption = finnish;
     }
 
     void UseEnglish(bool english) {
@@ -75,37 +77,84 @@ class Results : public ::testing::Test {
     }
 };
 
-TEST_F(Results, PromotionRules) {
+// One worked example for every rank: a recruit wins a level in so many milliseconds and leaves
+// with this rank, these names and this health, in either language.
+TEST_F(Results, EveryRankByAWorkedExample) {
     struct Case {
-        int from;
         int level;
         std::int32_t ms;
-        int to;
+        int rank;
+        const char* english;
+        const char* finnish;
+        int health;
     };
     const std::vector<Case> cases = {
-        {0, 1, 30000, 1},   {0, 1, 95000, 1}, {0, 1, 29999, 2},   {0, 1, 16000, 2},
-        {0, 1, 15999, 3},   {0, 1, 0, 3},     {1, 1, 20000, 2},   {3, 1, 40000, 3},
-        {3, 1, 20000, 3},   {9, 1, 10000, 9}, {0, 2, 36000, 0},   {3, 2, 99000, 3},
-        {0, 2, 35999, 4},   {0, 2, 24000, 4}, {0, 2, 23000, 5},   {4, 2, 23999, 5},
-        {5, 2, 23000, 5},   {0, 2, 19000, 5}, {0, 2, 18999, 6},   {7, 2, 5000, 7},
-        {0, 3, 35000, 7},   {0, 3, 34999, 8}, {0, 3, 28000, 8},   {0, 3, 27999, 9},
-        {8, 3, 60000, 8},   {0, 4, 1000, 10}, {9, 4, 500000, 10}, {10, 4, 1000, 10},
-        {0, 5, 200000, 10}, {3, 5, 0, 10},
+        {2, 36000, 0, "recruit", "alokas", 110},  // level 2 in 36 s or more promotes nobody
+        {1, 30000, 1, "private", "sotamies", 120},
+        {1, 29999, 2, "corporal", "korpraali", 125},
+        {1, 15999, 3, "sergeant", "kersantti", 130},
+        {2, 35999, 4, "staff sergeant", "vääpeli", 135},
+        {2, 23000, 5, "warrant officer", "vänrikki", 140},
+        {2, 18999, 6, "lieutenant", "luutnantti", 145},
+        {3, 35000, 7, "captain", "kapteeni", 155},
+        {3, 34999, 8, "major", "majuri", 165},
+        {3, 27999, 9, "colonel", "eversti", 180},
+        {4, 1000, 10, "general", "kenraali", 250},
+        {5, 200000, 10, "general", "kenraali", 250},
     };
     for (const Case& c : cases) {
-        SetUp();
-        SetRank(c.from);
-        End(c.level, c.ms, true);
-        SCOPED_TRACE("rank " + std::to_string(c.from) + " level " + std::to_string(c.level) + " " +
-                     std::to_string(c.ms) + " ms");
-        EXPECT_EQ(gs.level_seconds, c.ms / 1000);
-        EXPECT_EQ(f.arvo_nimi.Tag, c.to);
-        EXPECT_EQ(f.arvo_nimi.Caption, kRank[c.to].english);
-        EXPECT_EQ(f.engl_arvo.Caption, kRank[c.to].english);
-        EXPECT_EQ(f.suom_arvo.Caption, kRank[c.to].finnish);
-        // Promoted or not, a won level sets the health from the rank.
-        EXPECT_EQ(gs.health, kRank[c.to].health);
+        for (bool english : {true, false}) {
+            SetUp();
+            UseEnglish(english);
+            End(c.level, c.ms, true);
+            SCOPED_TRACE(std::string(english ? "English, " : "Finnish, ") + c.english);
+            EXPECT_EQ(f.arvo_nimi.Tag, c.rank);
+            EXPECT_EQ(f.engl_arvo.Caption, c.english);
+            EXPECT_EQ(f.suom_arvo.Caption, c.finnish);
+            EXPECT_EQ(gs.health, c.health);
+            EXPECT_EQ(f.arvo_nimi.Caption, english ? c.english : c.finnish);
+            EXPECT_EQ(f.ylennys.Caption, english ? std::string("Your military rank: ") + c.english
+                                                 : std::string("Sotilasarvosi: ") + c.finnish);
+        }
     }
+}
+
+// Every start rank, every level and every whole second up to well past the slowest rule, with
+// both ends of each second: the rank the rules give, and a rank that never goes down.
+TEST_F(Results, PromotionFollowsTheRulesAtEverySecond) {
+    std::vector<int> seconds;
+    for (int s = 0; s <= 100; ++s)
+        seconds.push_back(s);
+    seconds.push_back(500);
+    for (int level = 1; level <= 5; ++level) {
+        for (int from = 0; from <= 10; ++from) {
+            for (int s : seconds) {
+                for (std::int32_t ms : {1000 * s, 1000 * s + 999}) {
+                    SetUp();
+                    SetRank(from, "before", "ennen");
+                    End(level, ms, true);
+                    SCOPED_TRACE("rank " + std::to_string(from) + " level " +
+                                 std::to_string(level) + " " + std::to_string(ms) + " ms");
+                    ASSERT_EQ(gs.level_seconds, s);
+                    const int to = RankAfterWin(level, s, from);
+                    ASSERT_EQ(f.arvo_nimi.Tag, to);
+                    // The name is written by a rule that applies, and by nothing else.
+                    ASSERT_EQ(f.arvo_nimi.Caption != "before", to != from || level >= 4);
+                }
+            }
+        }
+    }
+}
+
+// A rank never goes down, and a won level sets the health again from the rank it keeps.
+TEST_F(Results, ASergeantWhoWinsLevelOneSlowlyStaysASergeant) {
+    SetRank(3, "sergeant", "kersantti");
+    gs.health = 90;
+    End(1, 40000, true);
+    EXPECT_EQ(f.arvo_nimi.Tag, 3);
+    EXPECT_EQ(f.arvo_nimi.Caption, "sergeant");
+    EXPECT_EQ(f.ylennys.Caption, "Your military rank: sergeant");
+    EXPECT_EQ(gs.health, 130);
 }
 
 TEST_F(Results, TimeIsAWrapAroundDifferenceOfTicks) {
@@ -116,7 +165,7 @@ TEST_F(Results, TimeIsAWrapAroundDifferenceOfTicks) {
 }
 
 TEST_F(Results, DeathKeepsRankAndHealth) {
-    SetRank(2);
+    SetRank(2, "corporal", "korpraali");
     gs.health = 125;
     gs.kills = 3;
     End(1, 5000, false);
@@ -189,7 +238,7 @@ TEST_F(Results, FinnishWinShowsTheFinnishRankName) {
 
     SetUp();  // no promotion: the name is still the Finnish one
     UseEnglish(false);
-    SetRank(4);
+    SetRank(4, "staff sergeant", "vääpeli");
     f.arvo_nimi.Caption = "vääpeli";
     End(2, 40000, true);
     EXPECT_EQ(f.arvo_nimi.Caption, "vääpeli");
@@ -207,13 +256,13 @@ TEST_F(Results, UnknownRankNumberChangesNothing) {
 
 // New Game makes a recruit with 90 health; any win of level 1 gives at least 120.
 TEST_F(Results, NewGameThenWinLevelOne) {
-    SetRank(6);
+    SetRank(6, "lieutenant", "luutnantti");
     p.Click(f.NewGame1);
     ASSERT_EQ(gs.level, 1);
     ASSERT_EQ(gs.health, 90);
     ASSERT_EQ(f.arvo_nimi.Tag, 0);
     for (std::int32_t ms : {95000, 30000, 29999, 15999, 100}) {
-        SetRank(0);
+        SetRank(0, "recruit", "alokas");
         gs.health = 90;
         End(1, ms, true, gs.level_start_time);
         EXPECT_GE(gs.health, 120) << ms;
@@ -229,7 +278,7 @@ TEST_F(Results, RankNameFollowsALanguageSwitch) {
     EXPECT_EQ(f.arvo_nimi.Caption, "corporal");
 
     SetUp();  // a win without promotion
-    SetRank(3);
+    SetRank(3, "sergeant", "kersantti");
     End(1, 50000, true);
     p.Click(f.Finnish1);
     EXPECT_EQ(f.arvo_nimi.Caption, "kersantti");
