@@ -13,7 +13,8 @@ packages_for() {
                 fonts-liberation fonts-dejavu-core)
     if [ "$1" = test ]; then
         pkgs+=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev
-               desktop-file-utils appstream xvfb xdotool x11-apps netpbm python3)
+               desktop-file-utils appstream xvfb xdotool x11-apps netpbm python3
+               lintian man-db)
     fi
     printf '%s\n' "${pkgs[@]}"
 }
