@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "field_table.h"
 #include "hosti/levels.h"
 #include "hosti/reset.h"
 #include "program_fixture.h"
@@ -13,15 +14,103 @@
 
 namespace {
 
+using testing_support::ExpectFields;
+using testing_support::FieldIs;
 using testing_support::Program;
+using testing_support::SetFields;
 using testing_support::Snapshot;
+using testing_support::Value;
 
 std::string_view PictureName(const ui::Sprite& s) {
     return s.picture ? s.picture->name : std::string_view("-");
 }
 
-// A program in the middle of a messy level: everything the reset touches is set to something
-// it must change.
+// Everything the reset puts right, with a messy value from the middle of a level to start from
+// and the neutral value the reset leaves.
+struct Mess {
+    std::string field;
+    Value messy, neutral;
+};
+
+std::string Numbered(const char* name, int k, bool two_digits = false) {
+    return name + std::string(two_digits && k < 10 ? "0" : "") + std::to_string(k);
+}
+
+std::vector<Mess> WhatTheResetPutsRight() {
+    std::vector<Mess> rows = {
+        {"Force.Opaque", false, true},
+        {"enemies_total", 30, 60},
+        {"enemy_mode", 7, 0},
+        {"enemies_spawned", 17, 0},
+        // The bar's outline takes the level's health, which the reset itself leaves alone.
+        {"health", 135, 135},
+        {"Shape1.Width", 90, 135},
+        {"ylennys.Visible", true, false},
+        {"arvo_nimi.Visible", true, false},
+        {"arvo.Visible", true, false},
+        {"koppis.Left", 100, 442},
+        {"koppis.Top", 100, 434},
+        {"koppis.Visible", true, false},
+        {"etene.Visible", true, false},
+        {"gameover.Visible", true, false},
+        {"nimi.Visible", true, false},
+        {"alkukuv.Visible", true, false},
+        {"alkukuv.Left", 48, -200},
+        {"Image1.Visible", false, true},
+        {"Image2.Visible", false, true},
+        {"kesto.Visible", false, true},
+        {"Shape1.Visible", false, true},
+        {"ammutut.Visible", false, true},
+        {"pullot.Visible", false, true},
+        {"GameSpeed1.Enabled", true, false},
+        {"bee1.Visible", true, false},
+        {"sokeri.Left", 100, -200},
+        {"bee_flying", true, false},
+        {"l_nimi.Visible", true, false},
+        {"voitetut.Visible", true, false},
+        {"peli_aika.Visible", true, false},
+        {"peli_aika.Caption", "It took 12 seconds", ""},
+        {"voitetut.Caption", "You have beaten 3 ants", ""},
+        {"peli_aika.Left", 0, -200},
+        {"voitetut.Left", 0, -200},
+        {"etene.Width", 243, 512},
+        {"gameover.Width", 210, 512},
+        {"fast_enemies", true, false},
+        {"mies.Visible", true, false},
+        {"fire_held", true, false},
+        {"cloud_step", 4, 0},
+        {"beetle_frame", 3, 0},
+        {"game_on", false, true},
+        {"kills", 7, 0},
+        {"ammutut.Caption", "x 7", "x 0"},
+        {"mies.Tag", 5, 12},
+        {"acid_flying", true, false},
+        {"kuoriain.Enabled", true, false},
+        {"sotilas_vasen.Enabled", true, false},
+        {"sotilas_oikea.Enabled", true, false},
+        {"laajene.Enabled", true, false},
+        {"luoti.Visible", true, false},
+        {"luoti.Tag", 3, 12},
+        {"mines_dropped", 2, 0},
+        {"acid_dir", 2, 11},
+    };
+    for (int k = 1; k <= 12; ++k) {
+        rows.push_back({Numbered("enemy", k) + ".Visible", true, false});
+        rows.push_back({Numbered("enemy", k) + ".Left", 20 * k, -100});
+        rows.push_back({"enemy_dead[" + std::to_string(k) + "]", false, true});
+        rows.push_back({Numbered("ground", k) + ".Visible", k % 2 == 0, true});
+    }
+    for (int k = 1; k <= 3; ++k) {
+        rows.push_back({Numbered("toxic", k) + ".Visible", true, false});
+        rows.push_back({Numbered("pullo", k) + ".Visible", true, false});
+        rows.push_back({Numbered("pullo", k) + ".Left", 100 + k, -20});
+        rows.push_back({Numbered("toxic", k, true) + ".Left", 200 + k, -20});
+    }
+    for (int k = 1; k <= 70; ++k)
+        rows.push_back({Numbered("ant", k, true) + ".Visible", true, false});
+    return rows;
+}
+
 class Reset : public ::testing::Test {
   protected:
     Program p;
@@ -29,133 +118,25 @@ class Reset : public ::testing::Test {
     hosti::GameState& gs = p.gs();
     hosti::TForce& f = p.f();
 
+    // A program in the middle of a messy level: everything the reset touches is set to
+    // something it must change.
     void Dirty() {
-        f.Opaque = false;
-        for (int k = 1; k <= 12; ++k) {
-            f.enemy[k].Visible = true;
-            f.enemy[k].Left = static_cast<std::int16_t>(20 * k);
-            gs.enemy_dead[k] = false;
-            f.ground[k].Visible = k % 2 == 0;
-        }
-        gs.enemies_total = 30;
-        gs.enemy_mode = 7;
-        gs.enemies_spawned = 17;
-        gs.health = 135;
-        f.Shape1.Width = 90;
-        f.ylennys.Visible = f.arvo_nimi.Visible = f.arvo.Visible = true;
-        f.koppis.SetBounds(100, 100, 32, 32);
-        f.koppis.Visible = true;
-        f.kuoriain.Enabled = true;
-        f.etene.Visible = f.gameover.Visible = f.nimi.Visible = f.alkukuv.Visible = true;
-        f.alkukuv.Left = 48;
-        f.Image1.Visible = f.Image2.Visible = f.kesto.Visible = false;
-        f.Shape1.Visible = f.ammutut.Visible = f.pullot.Visible = false;
-        f.GameSpeed1.Enabled = true;
-        f.bee1.Visible = true;
-        f.sokeri.Left = 100;
-        gs.bee_flying = true;
-        f.l_nimi.Visible = f.voitetut.Visible = f.peli_aika.Visible = true;
-        f.peli_aika.Caption = "It took 12 seconds";
-        f.voitetut.Caption = "You have beaten 3 ants";
-        f.peli_aika.Left = f.voitetut.Left = 0;
-        f.etene.Width = 243;
-        f.gameover.Width = 210;
-        gs.fast_enemies = true;
-        f.mies.Visible = true;
-        gs.fire_held = true;
-        gs.cloud_step = 4;
-        gs.beetle_frame = 3;
-        gs.game_on = false;
-        gs.kills = 7;
-        f.ammutut.Caption = "x 7";
-        f.mies.Tag = 5;
-        gs.acid_flying = true;
-        f.sotilas_vasen.Enabled = f.sotilas_oikea.Enabled = f.laajene.Enabled = true;
-        f.luoti.Visible = true;
-        for (int k = 1; k <= 3; ++k) {
-            f.toxic[k].Visible = true;
-            f.pullo[k].Visible = true;
-            f.pullo[k].Left = static_cast<std::int16_t>(100 + k);
-            f.toxic0[k].Left = static_cast<std::int16_t>(200 + k);
-        }
-        gs.mines_dropped = 2;
-        f.luoti.Tag = 3;
-        gs.acid_dir = 2;
-        for (int k = 1; k <= 70; ++k)
-            f.ant[k].Visible = true;
+        std::vector<FieldIs> messy;
+        for (const Mess& m : WhatTheResetPutsRight())
+            messy.push_back({m.field, m.messy});
+        SetFields(g, messy);
     }
 };
 
 TEST_F(Reset, PutsTheLevelIntoItsNeutralState) {
     Dirty();
     hosti::ResetLevel(g);
-
-    EXPECT_TRUE(f.Opaque);
-    for (int k = 1; k <= 12; ++k) {
-        EXPECT_FALSE(f.enemy[k].Visible) << k;
-        EXPECT_EQ(f.enemy[k].Left, -100) << k;
-        EXPECT_TRUE(gs.enemy_dead[k]) << k;
-        EXPECT_TRUE(f.ground[k].Visible) << k;
-    }
-    EXPECT_EQ(gs.enemies_total, 60);
-    EXPECT_EQ(gs.enemy_mode, 0);
-    EXPECT_EQ(gs.enemies_spawned, 0);
-    EXPECT_EQ(f.Shape1.Width, 135);
-    EXPECT_FALSE(f.ylennys.Visible);
-    EXPECT_FALSE(f.arvo_nimi.Visible);
-    EXPECT_FALSE(f.arvo.Visible);
-    EXPECT_EQ(f.koppis.Top, 434);
-    EXPECT_EQ(f.koppis.Left, 442);
-    EXPECT_FALSE(f.koppis.Visible);
-    EXPECT_FALSE(f.kuoriain.Enabled);
-    EXPECT_FALSE(f.etene.Visible);
-    EXPECT_FALSE(f.gameover.Visible);
-    EXPECT_FALSE(f.nimi.Visible);
-    EXPECT_FALSE(f.alkukuv.Visible);
-    EXPECT_EQ(f.alkukuv.Left, -200);
-    for (const ui::Element* e :
-         {static_cast<ui::Element*>(&f.Image1), static_cast<ui::Element*>(&f.Image2),
-          static_cast<ui::Element*>(&f.kesto), static_cast<ui::Element*>(&f.Shape1),
-          static_cast<ui::Element*>(&f.ammutut), static_cast<ui::Element*>(&f.pullot)}) {
-        EXPECT_TRUE(e->Visible) << e->Name;
-    }
-    EXPECT_FALSE(f.GameSpeed1.Enabled);
-    EXPECT_FALSE(f.bee1.Visible);
-    EXPECT_EQ(f.sokeri.Left, -200);
-    EXPECT_FALSE(gs.bee_flying);
-    EXPECT_FALSE(f.l_nimi.Visible);
-    EXPECT_FALSE(f.voitetut.Visible);
-    EXPECT_FALSE(f.peli_aika.Visible);
-    EXPECT_EQ(f.voitetut.Caption, "");
-    EXPECT_EQ(f.peli_aika.Caption, "");
-    EXPECT_EQ(f.voitetut.Left, -200);
-    EXPECT_EQ(f.peli_aika.Left, -200);
-    EXPECT_EQ(f.etene.Width, 512);
-    EXPECT_EQ(f.gameover.Width, 512);
-    EXPECT_FALSE(gs.fast_enemies);
-    EXPECT_FALSE(f.mies.Visible);
-    EXPECT_FALSE(gs.fire_held);
-    EXPECT_EQ(gs.cloud_step, 0);
-    EXPECT_EQ(gs.beetle_frame, 0);
-    EXPECT_TRUE(gs.game_on);
-    EXPECT_EQ(gs.kills, 0);
-    EXPECT_EQ(f.ammutut.Caption, "x 0");
-    EXPECT_EQ(f.mies.Tag, 12);
-    EXPECT_FALSE(gs.acid_flying);
+    std::vector<FieldIs> neutral;
+    for (const Mess& m : WhatTheResetPutsRight())
+        neutral.push_back({m.field, m.neutral});
+    ExpectFields(g, neutral);
     for (const ui::Timer* t : f.timers)
         EXPECT_FALSE(t->Enabled) << t->Name;
-    EXPECT_FALSE(f.luoti.Visible);
-    for (int k = 1; k <= 3; ++k) {
-        EXPECT_FALSE(f.toxic[k].Visible) << k;
-        EXPECT_FALSE(f.pullo[k].Visible) << k;
-        EXPECT_EQ(f.pullo[k].Left, -20) << k;
-        EXPECT_EQ(f.toxic0[k].Left, -20) << k;
-    }
-    EXPECT_EQ(gs.mines_dropped, 0);
-    EXPECT_EQ(f.luoti.Tag, 12);
-    EXPECT_EQ(gs.acid_dir, 11);
-    for (int k = 1; k <= 70; ++k)
-        EXPECT_FALSE(f.ant[k].Visible) << k;
 }
 
 TEST_F(Reset, LeavesTheLayoutLevelAndCountsAlone) {

@@ -6,54 +6,60 @@
 #include <string>
 #include <vector>
 
+#include "field_table.h"
 #include "program_fixture.h"
 #include "sotilas/directions.h"
 
 namespace {
 
+using testing_support::ExpectFields;
+using testing_support::FieldIs;
 using testing_support::Program;
 
 TEST(TitleScreen, GameStateHoldsTheTitleValues) {
     Program p;
-    const hosti::GameState& gs = p.gs();
-    EXPECT_EQ(gs.level, 0);
-    EXPECT_FALSE(gs.game_on);
+    std::vector<FieldIs> rows = {
+        {"level", 0},
+        {"game_on", false},
+        {"enemies_total", 60},
+        {"enemies_spawned", 0},
+        {"health", 110},
+        {"frame_budget", 40},
+        {"enemy_base_mode", 3},
+        {"enemy_mode", 0},
+        {"beetle_frame", 1},
+        {"kills", 0},
+        {"cloud_step", 0},
+        {"acid_dir", 11},
+        {"mines_dropped", 0},
+        {"in_hole", false},
+        {"moving_forward", false},
+        {"moving_backward", false},
+        {"fire_held", false},
+        {"acid_flying", false},
+        {"bee_flying", false},
+        {"player_step", 6},
+        {"player_dir_index", 13},
+        {"enemy_step", 5},
+        {"enemy_fast_step", 6},
+        {"acid_step", 20},
+        {"enemy_reach", 5},
+        {"extra_walls_on", false},
+        {"fast_enemies", false},
+        // References, by the name of what they refer to.
+        {"Force", "Force"},
+        {"sotakuva", "sotakuva"},
+        {"helppi", "helppi"},
+        {"aboutti", "aboutti"},
+        {"enemy_target", "mies"},
+        {"beetle_target", "koppis"},
+        {"nest_target", "kolo"},
+        {"player_field", "Force"},
+        {"enemy_field", "Force"},
+    };
     for (int k = 1; k <= 12; ++k)
-        EXPECT_TRUE(gs.enemy_dead[k]) << "enemy_dead " << k;
-    EXPECT_EQ(gs.enemies_total, 60);
-    EXPECT_EQ(gs.enemies_spawned, 0);
-    EXPECT_EQ(gs.health, 110);
-    EXPECT_EQ(gs.frame_budget, 40);
-    EXPECT_EQ(gs.enemy_base_mode, 3);
-    EXPECT_EQ(gs.enemy_mode, 0);
-    EXPECT_EQ(gs.beetle_frame, 1);
-    EXPECT_EQ(gs.kills, 0);
-    EXPECT_EQ(gs.cloud_step, 0);
-    EXPECT_EQ(gs.acid_dir, 11);
-    EXPECT_EQ(gs.mines_dropped, 0);
-    EXPECT_FALSE(gs.in_hole);
-    EXPECT_FALSE(gs.moving_forward);
-    EXPECT_FALSE(gs.moving_backward);
-    EXPECT_FALSE(gs.fire_held);
-    EXPECT_FALSE(gs.acid_flying);
-    EXPECT_FALSE(gs.bee_flying);
-    EXPECT_EQ(gs.player_step, 6);
-    EXPECT_EQ(gs.player_dir_index, 13);
-    EXPECT_EQ(gs.enemy_step, 5);
-    EXPECT_EQ(gs.enemy_fast_step, 6);
-    EXPECT_EQ(gs.acid_step, 20);
-    EXPECT_EQ(gs.enemy_reach, 5);
-    EXPECT_FALSE(gs.extra_walls_on);
-    EXPECT_FALSE(gs.fast_enemies);
-    EXPECT_EQ(gs.Force, &p.f());
-    EXPECT_EQ(gs.sotakuva, &p.g().sotakuva);
-    EXPECT_EQ(gs.helppi, &p.g().helppi);
-    EXPECT_EQ(gs.aboutti, &p.g().aboutti);
-    EXPECT_EQ(gs.enemy_target, &p.f().mies);
-    EXPECT_EQ(gs.beetle_target, &p.f().koppis);
-    EXPECT_EQ(gs.nest_target, &p.f().kolo[1]);
-    EXPECT_EQ(gs.player_field, &p.f());
-    EXPECT_EQ(gs.enemy_field, &p.f());
+        rows.push_back({"enemy_dead[" + std::to_string(k) + "]", true});
+    ExpectFields(p.g(), rows);
     EXPECT_EQ(p.g().application_title, "Tassik");
 }
 
@@ -110,55 +116,60 @@ TEST(TitleScreen, OnlyTheNameAndTheTitlePictureShow) {
 
 TEST(TitleScreen, HiddenElementsWaitAtTheirPlaces) {
     Program p;
-    hosti::TForce& f = p.f();
-    EXPECT_EQ(f.mies.Left, 268);
-    EXPECT_EQ(f.mies.Top, 260);
-    EXPECT_EQ(f.mies.Tag, 12);
+    std::vector<FieldIs> rows = {
+        {"mies.Left", 268},
+        {"mies.Top", 260},
+        {"mies.Tag", 12},
+        {"koppis.Left", 442},
+        {"koppis.Top", 434},
+        {"sokeri.Left", -200},
+        {"voitetut.Caption", ""},
+        {"peli_aika.Caption", ""},
+        {"voitetut.Left", -200},
+        {"peli_aika.Left", -200},
+        {"ammutut.Caption", "0"},
+        {"Shape1.Width", 110},
+        {"arvo_nimi.Tag", 0},
+        {"arvo_nimi.Caption", "recruit"},
+        {"suom_arvo.Caption", "alokas"},
+        {"engl_arvo.Caption", "recruit"},
+        {"luoti.Tag", 12},
+        {"kolo.Tag", 0},
+        {"kolo2.Tag", 0},
+        {"kolo3.Tag", 0},
+        {"kolo4.Tag", 0},
+    };
     for (int k = 1; k <= 12; ++k)
-        EXPECT_EQ(f.enemy[k].Left, -100) << k;
-    EXPECT_EQ(f.koppis.Left, 442);
-    EXPECT_EQ(f.koppis.Top, 434);
-    EXPECT_EQ(f.sokeri.Left, -200);
-    EXPECT_EQ(f.voitetut.Caption, "");
-    EXPECT_EQ(f.peli_aika.Caption, "");
-    EXPECT_EQ(f.voitetut.Left, -200);
-    EXPECT_EQ(f.peli_aika.Left, -200);
-    EXPECT_EQ(f.ammutut.Caption, "0");
-    EXPECT_EQ(f.Shape1.Width, 110);
-    EXPECT_EQ(f.arvo_nimi.Tag, 0);
-    EXPECT_EQ(f.arvo_nimi.Caption, "recruit");
-    EXPECT_EQ(f.suom_arvo.Caption, "alokas");
-    EXPECT_EQ(f.engl_arvo.Caption, "recruit");
-    EXPECT_EQ(f.luoti.Tag, 12);
-    for (int k = 1; k <= 4; ++k)
-        EXPECT_EQ(f.kolo[k].Tag, 0) << k;
+        rows.push_back({"enemy" + std::to_string(k) + ".Left", -100});
+    ExpectFields(p.g(), rows);
 }
 
 TEST(TitleScreen, MenusStartInEnglishWithTheirDesignState) {
     Program p;
-    hosti::TForce& f = p.f();
-    EXPECT_TRUE(f.GameSpeed1.Enabled);
-    EXPECT_EQ(f.GameSpeed1.Caption, "Number of Ants");
-    EXPECT_EQ(f.HowtoPlay1.Caption, "How to Play");
-    EXPECT_EQ(f.HowtoPlay1.shortcut, "F1");
-    EXPECT_EQ(f.NewGame1.shortcut, "F2");
-    EXPECT_TRUE(f.normal1.Checked);
-    EXPECT_FALSE(f.faster2.Checked);
-    EXPECT_FALSE(f.fastest2.Checked);
-    EXPECT_TRUE(f.ten_ants.Checked);
-    EXPECT_FALSE(f.six_ants.Checked);
-    EXPECT_TRUE(f.English1.Checked);
-    EXPECT_FALSE(f.Finnish1.Checked);
-    EXPECT_FALSE(f.level61.Enabled);
-    EXPECT_TRUE(f.size1x.Checked);
-    EXPECT_EQ(f.gameover.Caption, "PRESS SPACEBAR to play again");
-    EXPECT_EQ(f.loading1.Caption, "Loading...");
+    ExpectFields(p.g(), {
+                            {"GameSpeed1.Enabled", true},
+                            {"GameSpeed1.Caption", "Number of Ants"},
+                            {"HowtoPlay1.Caption", "How to Play"},
+                            {"HowtoPlay1.shortcut", "F1"},
+                            {"NewGame1.shortcut", "F2"},
+                            {"normal1.Checked", true},
+                            {"faster2.Checked", false},
+                            {"fastest2.Checked", false},
+                            {"ten_ants.Checked", true},
+                            {"six_ants.Checked", false},
+                            {"English1.Checked", true},
+                            {"Finnish1.Checked", false},
+                            {"level61.Enabled", false},
+                            {"size1x.Checked", true},
+                            {"gameover.Caption", "PRESS SPACEBAR to play again"},
+                            {"loading1.Caption", "Loading..."},
+                        });
 
     std::vector<std::string> bar;
-    for (const ui::MenuItem* m : f.menu)
+    for (const ui::MenuItem* m : p.f().menu)
         bar.push_back(m->Caption);
     EXPECT_EQ(bar, (std::vector<std::string>{"Game", "Options", "Help"}));
-    for (const ui::Timer* t : f.timers)
+    for (const ui::Timer* t : p.f().timers)
         EXPECT_FALSE(t->Enabled) << t->Name;
 }
 
