@@ -267,6 +267,137 @@ TEST(Assets, SpecialTilesMeetTheirGroundSeamlessly) {
     EXPECT_LE(Step(lamp, false, 127), 1.5 * rows[rows.size() / 2]);
 }
 
+// Which pixels of an opaque picture differ from the plain tile it lies on; `at` is the
+// picture's top-left corner in tile coordinates.
+std::vector<std::vector<bool>> OffTheGround(const QImage& pic, const QImage& tile, QPoint at) {
+    std::vector<std::vector<bool>> off(static_cast<size_t>(pic.height()),
+                                       std::vector<bool>(static_cast<size_t>(pic.width())));
+    for (int y = 0; y < pic.height(); ++y) {
+        for (int x = 0; x < pic.width(); ++x) {
+            off[y][x] = pic.pixel(x, y) != tile.pixel((at.x() + x) % 128, (at.y() + y) % 128);
+        }
+    }
+    return off;
+}
+
+// The bottle of level 4 lies beyond the field's edges: each piece shows its shoulder coming
+// in across one edge and its neck narrowing toward the middle of the floor, and everywhere
+// else along its rectangle it is the tiles themselves, so no edge of the picture shows.
+TEST(Assets, BottlePiecesComeInFromTheirEdgeNeckFirstIntoTheRoom) {
+    enum Edge { Top, Bottom, Right };
+    struct Case {
+        const char* name;
+        QPoint at;  // in the bathroom tile beneath it
+        Edge from;
+    };
+    const Case cases[] = {
+        {"pullo", {0, 0}, Top},       // hangs in from the top, neck down
+        {"pullo2", {0, 64}, Bottom},  // rises from the bottom, neck up
+        {"pullo3", {64, 0}, Right},   // reaches in from the right, neck left
+    };
+    const QImage tile = Load("maa4").convertToFormat(QImage::Format_RGB32);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage pic = Load(c.name).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(pic.isNull());
+        const auto off = OffTheGround(pic, tile, c.at);
+        const int w = pic.width(), h = pic.height();
+        // length runs from the edge it comes in at toward its neck, across runs along that edge
+        const bool across_x = c.from != Right;
+        const int length = across_x ? h : w, across = across_x ? w : h;
+        auto at = [&](int along, int a) {
+            const int d = c.from == Top ? along : length - 1 - along;
+            return across_x ? off[d][a] : off[a][d];
+        };
+        auto span = [&](int along, int* first, int* last) {
+            int n = 0;
+            *first = across;
+            *last = -1;
+            for (int a = 0; a < across; ++a) {
+                if (!at(along, a)) continue;
+                ++n;
+                *first = std::min(*first, a);
+                *last = std::max(*last, a);
+            }
+            return n;
+        };
+        int first = 0, last = 0;
+        EXPECT_GT(span(0, &first, &last), across / 2) << "the shoulder fills its edge";
+        EXPECT_EQ(span(length - 1, &first, &last), 0) << "the neck ends inside the picture";
+        int sides = 0;
+        for (int along = 0; along < length; ++along)
+            sides += at(along, 0) + at(along, across - 1);
+        EXPECT_EQ(sides, 0) << "the side edges are the tiles";
+        // near its far end only the neck is left: narrow and in the middle
+        const int neck = span(length - 12, &first, &last);
+        EXPECT_GT(neck, 0);
+        EXPECT_LT(neck, across / 3);
+        EXPECT_NEAR((first + last) / 2.0, across / 2.0, across / 10.0);
+    }
+}
+
+// The poison cloud is gas: a colour of its own that nothing else the game shows has, a core
+// lighter than its rim, and a rim that thins out into scattered pixels instead of a line.
+TEST(Assets, PoisonCloudsAreThinningGasOfTheirOwnColour) {
+    std::set<QRgb> gas;
+    for (int k = 1; k <= 9; ++k) {
+        const std::string name = "tox" + std::to_string(k);
+        SCOPED_TRACE(name);
+        const QImage img = Load(name).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(img.isNull());
+        auto set = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < 32 && y < 32 && qAlpha(img.pixel(x, y)) == 255;
+        };
+        double mx = 0, my = 0;
+        std::vector<QPoint> pixels;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                if (!set(x, y)) continue;
+                gas.insert(img.pixel(x, y));
+                pixels.push_back({x, y});
+                mx += x;
+                my += y;
+            }
+        }
+        ASSERT_FALSE(pixels.empty());
+        if (k < 4) continue;  // the first puffs are too small to have a core and a rim
+        mx /= pixels.size();
+        my /= pixels.size();
+        double core = 0, rim = 0;
+        int ncore = 0, nrim = 0, ragged = 0;
+        for (QPoint p : pixels) {
+            const int open = !set(p.x() - 1, p.y()) + !set(p.x() + 1, p.y()) +
+                             !set(p.x(), p.y() - 1) + !set(p.x(), p.y() + 1);
+            const double l = qGray(img.pixel(p));
+            if (open >= 2) ++ragged;
+            if (open > 0) {
+                rim += l;
+                ++nrim;
+            } else if (std::hypot(p.x() - mx, p.y() - my) < 4) {
+                core += l;
+                ++ncore;
+            }
+        }
+        ASSERT_GT(ncore, 0);
+        EXPECT_GT(core / ncore, rim / nrim + 30) << "the core is lighter than the rim";
+        // a hard outline leaves hardly any pixel open on two sides; a thinning edge many
+        EXPECT_GT(ragged, static_cast<int>(pixels.size()) / 10) << "the edge is a line";
+    }
+    for (const ui::Picture& p : sotilas::AllPictures()) {
+        const std::string name(p.name);
+        if (name.rfind("tox", 0) == 0) continue;
+        const QImage img = Load(name).convertToFormat(QImage::Format_ARGB32);
+        int shared = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb c = img.pixel(x, y);
+                if (qAlpha(c) == 255 && gas.count(c)) ++shared;
+            }
+        }
+        EXPECT_EQ(shared, 0) << name << " has the gas's colours";
+    }
+}
+
 TEST(Assets, DesktopIconsComeInEverySize) {
     for (int size : {16, 32, 48, 64, 128, 256}) {
         SCOPED_TRACE(size);

@@ -171,6 +171,13 @@ double Luma(QRgb c) {
     return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c);
 }
 
+QRgb Dither(QRgb c, int x, int y, double amount) {
+    static const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    const double d = ((kBayer[y & 3][x & 3] + 0.5) / 16.0 - 0.5) * amount;
+    auto ch = [d](int v) { return std::clamp(static_cast<int>(std::lround(v + d)), 0, 255); };
+    return qRgba(ch(qRed(c)), ch(qGreen(c)), ch(qBlue(c)), qAlpha(c));
+}
+
 void PixelLine(QImage& img, QPointF a, QPointF b, QRgb colour) {
     int x0 = static_cast<int>(std::floor(a.x())), y0 = static_cast<int>(std::floor(a.y()));
     const int x1 = static_cast<int>(std::floor(b.x())), y1 = static_cast<int>(std::floor(b.y()));

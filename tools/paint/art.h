@@ -53,6 +53,9 @@ void Outline(QImage& img, QRgb colour, bool diagonal = false);
 QRgb Lighten(QRgb c, double f);
 QRgb Mix(QRgb a, QRgb b, double t);
 double Luma(QRgb c);
+// Ordered (4x4 Bayer) dither: nudges c by up to amount/2 per channel by its place, so a
+// gradient survives the snap to the palette as a fine pattern instead of bands.
+QRgb Dither(QRgb c, int x, int y, double amount);
 
 // A crisp 8-connected line between two points in pixel coordinates (pixel centres at +0.5).
 void PixelLine(QImage& img, QPointF a, QPointF b, QRgb colour);

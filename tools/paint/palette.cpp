@@ -48,6 +48,12 @@ const std::vector<RampDef>& Ramps() {
         {Ramp::Blue, {0x0a0a30, 0x141c5c, 0x203088, 0x3048b0, 0x4c68d0, 0x7890e4, 0xa8b8f4}},
         {Ramp::Purple, {0x3c0c3c, 0x6a1a6a, 0x9a2c8e, 0xc84ab0}},
         {Ramp::Flesh, {0x6a2a1a, 0x8e3e26, 0xb05a3a}},
+        // bottle glass: blue-green, darkest where the light crosses most glass, at the rim
+        {Ramp::Glass, {0x08261e, 0x0e3a2e, 0x165240, 0x206a54, 0x30866c, 0x4aa288, 0x70bea6,
+                       0xa2dac8, 0xd6f6ec}},
+        // the poison gas: a violet that no ground, obstacle or creature has
+        {Ramp::Gas, {0x2e1446, 0x4a2266, 0x663486, 0x8248a4, 0x9e64bc, 0xba88d2, 0xd4b0e6,
+                     0xecd8f6}},
         {Ramp::System, {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080,
                         0xc0c0c0, 0x808080, 0xff0000, 0x00ff00, 0xffff00, 0x0000ff, 0xff00ff,
                         0x00ffff, 0xffffff}},
@@ -120,9 +126,23 @@ QRgb Snap(QRgb c) {
     const QRgb key = c | 0xff000000u;
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
-    QRgb best = Palette().front();
+    // The gas is only ever painted with its own tones: nothing else may snap into them, or
+    // a cloud would no longer stand apart from what it lies on.
+    if (InPalette(key)) {
+        cache.emplace(key, key);
+        return key;
+    }
+    static const std::vector<QRgb> open = [] {
+        std::vector<QRgb> v;
+        const std::vector<QRgb>& gas = TonesOf(Ramp::Gas);
+        for (QRgb p : Palette()) {
+            if (std::find(gas.begin(), gas.end(), p & 0xffffffu) == gas.end()) v.push_back(p);
+        }
+        return v;
+    }();
+    QRgb best = open.front();
     int bestd = Distance(key, best);
-    for (QRgb p : Palette()) {
+    for (QRgb p : open) {
         const int d = Distance(key, p);
         if (d < bestd) {
             bestd = d;

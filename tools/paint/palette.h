@@ -31,6 +31,8 @@ enum class Ramp {
     Blue,
     Purple,
     Flesh,
+    Glass,
+    Gas,
     System,
 };
 

@@ -663,8 +663,11 @@ void Diskette(QPainter& p) {
 
 // --- level 4: the bottle ----------------------------------------------------------------------
 
-// Green glass lying on the tiles, its mouth pointing down; the caller turns it. The body
-// runs on past the picture's top edge, which is the edge of the field.
+// Green glass lying on the tiles, seen from above, its mouth pointing down; the caller turns
+// it. The body runs on past the picture's top edge, which is the edge of the field. The tiles
+// show through the glass, squeezed by its curve and tinted; the glass darkens toward its rim,
+// where the light crosses the most of it, and the light from the top left leaves long
+// highlights along it. Light falls from the picture's -x side in this frame.
 QImage BottlePart(const QImage& ground) {
     const int w = ground.width(), h = ground.height();  // 128x64, neck pointing down
     QImage img = ground.copy();
@@ -680,42 +683,75 @@ QImage BottlePart(const QImage& ground) {
     };
     constexpr int kSub = 4;
     const double cx = w / 2.0;
+    auto under = [&](double x, double y) {
+        const int bx = std::clamp(static_cast<int>(std::floor(x)), 0, w - 1);
+        const int by = std::clamp(static_cast<int>(std::floor(y)), 0, h - 1);
+        return ground.pixel(bx, by);
+    };
+    auto glass = [&](double px, double py) -> QRgb {
+        const double hw = half_width(py);
+        const double u = (px - cx) / hw;  // -1..1 across the glass
+        const double au = std::abs(u);
+        // how steeply the outline runs here: where the shoulder turns in, the glass is seen
+        // more from its side and looks thicker
+        const double slope = std::min(1.0, std::abs(half_width(py + 0.5) - half_width(py - 0.5)));
+        const bool neck = py >= 30;
+        // the floor through the glass: pulled toward the middle and a little down the bottle
+        const double bend = 0.78 + 0.12 * (1 - u * u);
+        QRgb c = under(cx + u * hw * bend, py + 2.5 * (1 - u * u) * (neck ? 0.3 : 1.0));
+        const double thick = 0.3 + 0.55 * std::pow(au, 5) + 0.25 * slope + (neck ? 0.14 : 0.0);
+        const QRgb tint = Blend(Ramp::Glass, 0.62 - 0.45 * au - (neck ? 0.12 : 0.0));
+        c = Mix(c, tint, std::min(0.9, thick));
+        // the rim: a dark band of glass seen edge-on, a thin bright line just inside it
+        if (au > 0.9) c = Mix(c, Tone(Ramp::Glass, 1), 0.55 + 3 * (au - 0.9));
+        if (au > 0.8 && au < 0.86) c = Mix(c, Tone(Ramp::Glass, 6), 0.35);
+        // highlights: a sharp streak and a broad glow on the lit side, a faint one opposite
+        const double streak = std::exp(-std::pow((u + 0.5) / 0.05, 2));
+        const double glow = std::exp(-std::pow((u + 0.38) / 0.2, 2));
+        const double back = std::exp(-std::pow((u - 0.62) / 0.05, 2));
+        c = Mix(c, Tone(Ramp::Glass, 7), 0.3 * glow);
+        c = Mix(c, 0xffffffffu, 0.85 * streak * (neck ? 0.8 : 1.0));
+        c = Mix(c, Tone(Ramp::Glass, 7), 0.45 * back);
+        if (py >= 50 && py < 58) {
+            // the lip: a thick ring, lit on its near edge and dark on its far one
+            const double v = (py - 50) / 8;
+            c = Mix(c, Tone(Ramp::Glass, 2), 0.35 + 0.2 * std::sin(v * kPi));
+            if (py < 51) c = Mix(c, Tone(Ramp::Glass, 0), 0.7);
+            if (py > 51.5 && py < 52.5) c = Mix(c, Tone(Ramp::Glass, 7), 0.6);
+            if (py >= 57) c = Mix(c, Tone(Ramp::Glass, 0), 0.6);
+        }
+        if (py >= 55 && au < 0.55) c = Mix(c, Tone(Ramp::Glass, 0), 0.75);  // the open mouth
+        return c;
+    };
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             double r = 0, g = 0, b = 0;
+            bool touched = false;
             for (int sy = 0; sy < kSub; ++sy) {
                 for (int sx = 0; sx < kSub; ++sx) {
                     const double px = x + (sx + 0.5) / kSub, py = y + (sy + 0.5) / kSub;
                     const double hw = half_width(py);
-                    const double u = (px - cx) / hw;  // -1..1 across the glass
+                    const double u = hw > 0 ? (px - cx) / hw : 9;
                     QRgb c = ground.pixel(x, y);
-                    if (hw > 0 && std::abs(u) <= 1) {
-                        // what lies beneath, seen through curved glass: squeezed sideways
-                        const int bx = std::clamp(static_cast<int>(cx + u * hw * 0.9), 0, w - 1);
-                        const QRgb under = ground.pixel(bx, y);
-                        const double edge = std::pow(std::abs(u), 6);
-                        // green glass: the floor's light and dark, in greens
-                        c = Blend(Ramp::Grass, 0.3 + 0.55 * Luma(under) / 255.0 - 0.45 * edge);
-                        // long highlights along the glass
-                        if (u > -0.62 && u < -0.45) c = Mix(c, Tone(Ramp::Grass, 9), 0.7);
-                        if (u > -0.7 && u < -0.64) c = Mix(c, 0xffffffffu, 0.5);
-                        if (u > 0.5 && u < 0.58) c = Mix(c, Tone(Ramp::Grass, 8), 0.4);
-                        if (py >= 50 && py < 58) {
-                            const double v = (py - 50) / 8;
-                            c = Mix(c, Tone(Ramp::Grass, 7), 0.3 + 0.3 * std::sin(v * kPi));
-                            if (py < 51) c = Mix(c, Tone(Ramp::Grass, 0), 0.6);
+                    if (std::abs(u) <= 1) {
+                        c = glass(px, py);
+                        touched = true;
+                    } else {
+                        // the shadow, on the far side from the light and past the mouth; green
+                        // glass lets some light through, so it is shallow and tinted
+                        const double hs = half_width(py - 2.5);
+                        const double us = hs > 0 ? (px - 3 - cx) / hs : 9;
+                        if (std::abs(us) <= 1) {
+                            c = Mix(c, Tone(Ramp::Glass, 1), 0.3);
+                            touched = true;
                         }
-                        if (py >= 56 && std::abs(u) < 0.55) {
-                            c = Mix(c, Tone(Ramp::Grass, 0), 0.8);  // the mouth's dark opening
-                        }
-                    } else if (hw > 0 && u > 0 && u < 1.12 && py > 3) {
-                        c = Mix(c, 0xff000000u, 0.3);  // shadow beside the glass
                     }
                     r += qRed(c);
                     g += qGreen(c);
                     b += qBlue(c);
                 }
             }
+            if (!touched) continue;  // the floor itself, to the pixel
             const int n = kSub * kSub;
             img.setPixel(
                 x, y,
@@ -732,23 +768,32 @@ QImage Bottle(const Pictures& pics, const std::string& name) {
     QSize size(128, 64);
     if (name == "pullo2") turn.scale(1, -1);  // neck up, rising from the bottom edge
     if (name == "pullo3") {
-        turn.rotate(-90);  // neck left, reaching in from the right edge
+        turn.rotate(90);  // neck left, reaching in from the right edge
         size = QSize(63, 128);
     }
     // paint in the neck-down frame on the ground turned the same way, then turn back
     const QImage ground = GroundCrop(pics, level, QRect(at.at, size));
     QImage flat = ground.transformed(turn.inverted());
     if (name == "pullo3") {
-        // 63 wide when turned: pad to 64 so the neck stays centred
+        // 63 long when turned: one more row at the body's end, which lies on the field's edge
+        // and is cut off again after turning back, so the floor keeps its place to the pixel
         QImage padded(128, 64, QImage::Format_RGB32);
         QPainter p(&padded);
-        p.drawImage(0, 0, flat);
-        p.drawImage(0, 63, flat.copy(0, 62, 128, 1));
+        p.drawImage(0, 1, flat);
+        p.drawImage(0, 0, flat.copy(0, 0, 128, 1));
         p.end();
         flat = padded;
     }
     QImage glass = BottlePart(flat).transformed(turn);
     glass = glass.copy(0, 0, size.width(), size.height());
+    // the glass dithered, so its tint and the tiles beneath survive the palette as a fine
+    // pattern rather than flat patches; the floor round it stays the floor
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            if (glass.pixel(x, y) != ground.pixel(x, y))
+                glass.setPixel(x, y, Dither(glass.pixel(x, y), x, y, 18));
+        }
+    }
     SnapImage(glass);
     return glass;
 }

@@ -58,40 +58,56 @@ QImage BeePicture() {
     return InBox(box);
 }
 
-// The sugar lump: a small cube of white sugar, lit from the top left.
+// The sugar lump: a cube of white sugar seen from above, lit from the top left. Its faces
+// stay white even in shade (a cool, bluish white), the grains glint, and its shadow is a
+// sparse pattern so it reads soft on every ground.
 QImage SugarPicture() {
     QImage box = NewMasked(10, 9);
-    const QRgb top = Tone(Ramp::Grey, 15), left = Tone(Ramp::Grey, 13),
-               right = Tone(Ramp::Grey, 11);
-    const QRgb edge = Tone(Ramp::Grey, 9);
     const char* rows[] = {
-        "..eeeeeee.",  //
-        ".etttttter",  //
-        "eeeeeeeerr",  //
-        "eLLLLLLerr",  //
-        "eLLLLLLerr",  //
-        "eLLLLLLerr",  //
-        "eLLLLLLere",  //
-        "eLLLLLLee.",  //
-        "eeeeeeee..",  //
+        ".eeeeeee..",  //
+        "eWWwWWWWb.",  //
+        "eWsWWwWgbd",  //
+        "eWWWWWWsb.",  //
+        "ewWWgsWWbd",  //
+        "eWWWwWWWb.",  //
+        "eWsWWWWwbd",  //
+        ".ffffffbb.",  //
+        "..d.d.d.d.",  //
     };
     for (int y = 0; y < 9; ++y) {
         for (int x = 0; x < 10; ++x) {
-            const char ch = rows[y][x];
             QRgb col = 0;
-            if (ch == 'e') col = edge;
-            if (ch == 't') col = top;
-            if (ch == 'L') col = left;
-            if (ch == 'r') col = right;
+            switch (rows[y][x]) {
+                case 'W':  // the top face
+                    col = Tone(Ramp::Grey, 14);
+                    break;
+                case 'w':  // grains a shade deeper
+                    col = Tone(Ramp::Grey, 13);
+                    break;
+                case 'g':  // a grain catching the sky
+                    col = Tone(Ramp::TileBlue, 7);
+                    break;
+                case 's':  // crystal facets flashing
+                    col = Tone(Ramp::Grey, 15);
+                    break;
+                case 'e':  // the lit edges, just off white, so it holds on pale ground
+                    col = Tone(Ramp::Grey, 11);
+                    break;
+                case 'b':  // the side away from the light
+                    col = Tone(Ramp::TileBlue, 5);
+                    break;
+                case 'f':  // the near side
+                    col = Tone(Ramp::Grey, 12);
+                    break;
+                case 'd':  // shadow
+                    col = Tone(Ramp::Grey, 4);
+                    break;
+                default:
+                    break;
+            }
             if (col) box.setPixel(x, y, col);
         }
     }
-    // a few sparkling grains
-    box.setPixel(2, 4, top);
-    box.setPixel(5, 6, top);
-    box.setPixel(4, 1, Tone(Ramp::Grey, 13));
-    box.setPixel(3, 6, Tone(Ramp::Grey, 11));
-    box.setPixel(8, 4, Tone(Ramp::Grey, 9));
     return InBox(box);
 }
 
@@ -134,28 +150,44 @@ QImage MinePicture() {
     return InBox(box);
 }
 
-// A poison cloud: puffs of green gas around the centre, `radius` pixels out.
+// A poison cloud: gas, not a solid. A density field of soft puffs, broken up by noise, with
+// no outline: where it is thick the gas is solid and lightest, and toward its edge fewer and
+// fewer pixels are set, in an ordered pattern, so it thins out into the ground beneath.
+// `radius` is how far the puffs reach from the centre.
 QImage CloudPicture(double radius, int puffs, std::uint32_t seed, double flat) {
-    Creature cloud;
-    cloud.outline = Tone(Ramp::Toxic, 0);
+    static const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    struct Puff {
+        double x, y, r;
+    };
     Rng rng(seed);
-    std::vector<BodyPart> parts;
+    std::vector<Puff> field;
     for (int i = 0; i < puffs; ++i) {
         const double a = rng.Uni(0, 6.2831853);
-        const double d = (i == 0 ? 0.0 : std::sqrt(rng.Uni(0.05, 1.0))) * radius * 0.55;
-        const double r = radius * rng.Uni(0.32, 0.5) * (i == 0 ? 1.25 : 1.0);
-        const double x = 16 + d * std::cos(a), y = 16 + d * std::sin(a) * flat;
-        parts.push_back(
-            Part(x, y, r, r * rng.Uni(0.85, 1.0), Ramp::Toxic, 0.25, 0, rng.Uni(-0.08, 0.08)));
+        const double d = (i == 0 ? 0.0 : std::sqrt(rng.Uni(0.05, 1.0))) * radius * 0.7;
+        const double r = radius * rng.Uni(0.26, 0.42) * (i == 0 ? 1.3 : 1.0);
+        field.push_back({16 + d * std::cos(a), 16 + d * std::sin(a) * flat, r});
     }
-    // puffs nearer the viewer's light lie on top, so the cloud reads as a heap of balls
-    std::sort(parts.begin(), parts.end(),
-              [](const BodyPart& a, const BodyPart& b) { return a.cx + a.cy > b.cx + b.cy; });
-    cloud.parts = parts;
     QImage img = NewMasked(32, 32);
-    Placement at;
-    at.pivot = at.at = {16, 16};
-    PaintPixelCreature(img, cloud, at);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const double px = x + 0.5, py = y + 0.5;
+            double sum = 0;
+            for (const Puff& p : field) {
+                const double q = std::hypot(px - p.x, py - p.y) / p.r;
+                sum += std::exp(-q * q);
+            }
+            // wisps: the gas is thicker and thinner by turns, not a smooth heap
+            const double wisp = Fbm(px, py, 4, 3, seed + 7, 32);
+            double d = 1 - std::exp(-1.1 * sum * (0.45 + 1.1 * wisp));
+            // and it never reaches the edge of the picture
+            d *= std::clamp((15.5 - std::hypot(px - 16, py - 16)) / 1.5, 0.0, 1.0);
+            const double order = (kBayer[y & 3][x & 3] + 0.5) / 16.0;
+            if (d < 0.12 + 0.62 * order) continue;
+            const double swirl = Noise(px, py, 8, seed + 11, 32) - 0.5;
+            const double tone = 0.14 + 0.78 * d * d + 0.3 * swirl + 0.18 * (order - 0.5);
+            img.setPixel(x, y, Shade(Ramp::Gas, tone));
+        }
+    }
     return img;
 }
 

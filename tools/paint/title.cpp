@@ -10,17 +10,6 @@
 #include "palette.h"
 
 namespace paint {
-namespace {
-
-// 4x4 ordered dither, so smooth shading snaps to the palette as 256-colour art did.
-QRgb Dither(QRgb c, int x, int y, double amount) {
-    static const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    const double d = ((kBayer[y & 3][x & 3] + 0.5) / 16.0 - 0.5) * amount;
-    auto ch = [d](int v) { return std::clamp(static_cast<int>(std::lround(v + d)), 0, 255); };
-    return qRgb(ch(qRed(c)), ch(qGreen(c)), ch(qBlue(c)));
-}
-
-}  // namespace
 
 void PaintTitle(Pictures& out) {
     const int w = 408, h = 241;
@@ -130,28 +119,60 @@ void PaintTitle(Pictures& out) {
         Over(img, shadow);
     }
     // the bee brings a lump of sugar
+    QImage sugar_seen;  // where the sugar shows, kept white past the dimming below
     {
+        // white sugar: even its shaded side is a cool white; crystals glint on its faces
         const QImage sugar = Supersample(w, h, 3, [](QPainter& p) {
-            p.setPen(QPen(QColor(Tone(Ramp::Grey, 8)), 0.8));
+            p.translate(0, 5);  // hanging below the bee, where it shows
+            p.setPen(QPen(QColor(Tone(Ramp::Grey, 12)), 0.5));
             p.setBrush(QColor(Tone(Ramp::Grey, 15)));
             QPolygonF top;
             top << QPointF(208, 58) << QPointF(220, 54) << QPointF(230, 58) << QPointF(218, 62);
             p.drawPolygon(top);
-            p.setBrush(QColor(Tone(Ramp::Grey, 13)));
+            p.setBrush(QColor(Tone(Ramp::Grey, 15)));
             QPolygonF left;
             left << QPointF(208, 58) << QPointF(218, 62) << QPointF(218, 73) << QPointF(208, 69);
             p.drawPolygon(left);
-            p.setBrush(QColor(Tone(Ramp::Grey, 11)));
+            p.setBrush(QColor(Tone(Ramp::TileBlue, 6)));
             QPolygonF right;
             right << QPointF(218, 62) << QPointF(230, 58) << QPointF(230, 69) << QPointF(218, 73);
             p.drawPolygon(right);
+            Rng rng(171);
+            p.setPen(Qt::NoPen);
+            for (int i = 0; i < 26; ++i) {
+                const int face = i % 3;
+                const double u = rng.Uni(0.1, 0.9), v = rng.Uni(0.1, 0.9);
+                QPointF at;
+                if (face == 0) at = QPointF(208 + 12 * u + 10 * v, 58 - 4 * u + 4 * v);
+                if (face == 1) at = QPointF(208 + 10 * u, 58 + 4 * u + 11 * v);
+                if (face == 2) at = QPointF(218 + 12 * u, 62 - 4 * u + 11 * v);
+                const bool glint = rng.Int(3) == 0;
+                p.setBrush(QColor(glint ? Tone(Ramp::Grey, 15) : Tone(Ramp::TileBlue, 4)));
+                p.drawRect(QRectF(at, QSizeF(glint ? 0.9 : 0.7, glint ? 0.9 : 0.7)));
+            }
+            // one bright star on the lit corner
+            p.setBrush(QColor(Tone(Ramp::Grey, 15)));
+            p.drawRect(QRectF(209.2, 61.2, 1.2, 3.6));
+            p.drawRect(QRectF(208, 62.4, 3.6, 1.2));
         });
-        QImage shade = sugar.copy();
+        // a soft shadow: the lump's own shape, spread and faint
+        QImage shade(w, h, QImage::Format_ARGB32);
+        shade.fill(0);
         for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x)
-                shade.setPixel(x, y, qRgba(0, 0, 0, qAlpha(sugar.pixel(x, y)) / 3));
+            for (int x = 0; x < w; ++x) {
+                int a = 0, n = 0;
+                for (int k = -3; k <= 3; ++k) {
+                    for (int j = -3; j <= 3; ++j) {
+                        const int sx = x - 9 + j, sy = y - 12 + k;
+                        if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+                        a += qAlpha(sugar.pixel(sx, sy));
+                        ++n;
+                    }
+                }
+                if (a > 0) shade.setPixel(x, y, qRgba(0, 0, 0, a / n * 2 / 5));
+            }
         }
-        Over(img, shade, 10, 14);
+        Over(img, shade);
         Over(img, sugar);
         Placement at;
         at.pivot = {14.5, 10.5};
@@ -161,10 +182,21 @@ void PaintTitle(Pictures& out) {
         QImage bee(w, h, QImage::Format_ARGB32);
         bee.fill(0);
         PaintSmoothCreature(bee, Bee(), at, 1.3);
+        sugar_seen = sugar.copy();
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (qAlpha(sugar.pixel(x, y)) < 250 || qAlpha(bee.pixel(x, y)) > 0)
+                    sugar_seen.setPixel(x, y, 0);
+            }
+        }
         QImage bshade = bee.copy();
         for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x)
-                bshade.setPixel(x, y, qRgba(0, 0, 0, qAlpha(bee.pixel(x, y)) / 4));
+            for (int x = 0; x < w; ++x) {
+                // the bee's shadow falls past the lump it holds, not on it
+                const bool on_sugar =
+                    x + 14 < w && y + 20 < h && qAlpha(sugar.pixel(x + 14, y + 20));
+                bshade.setPixel(x, y, on_sugar ? 0 : qRgba(0, 0, 0, qAlpha(bee.pixel(x, y)) / 4));
+            }
         }
         Over(img, bshade, 14, 20);
         Over(img, bee);
@@ -221,6 +253,7 @@ void PaintTitle(Pictures& out) {
             f = f * f * (3 - 2 * f);
             const double light = 1.05 - 0.25 * std::hypot(x / double(w), y / double(h));
             QRgb c = Mix(0xff000000u, img.pixel(x, y), f * std::min(1.0, light));
+            if (qAlpha(sugar_seen.pixel(x, y)) != 0) c = img.pixel(x, y);
             img.setPixel(x, y, Dither(c, x, y, 14));
         }
     }
