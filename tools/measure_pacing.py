@@ -34,9 +34,11 @@ def free_display():
 
 
 class Session:
+    SCREEN = "1280x1024x24"
+
     def __init__(self, binary, log_path):
         self.display = free_display()
-        self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1280x1024x24",
+        self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", self.SCREEN,
                                       "-nolisten", "tcp"],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # The server is ready once a client can ask it something.
