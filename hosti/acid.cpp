@@ -91,7 +91,7 @@ bool AcidOutOfRange(Game& g) {
 void AcidHits(Game& g) {
     TForce& f = g.Force;
 
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= sotilas::kEnemySlots; ++k) {
         if (IsDead(g, k)) continue;
         if (sotilas::Touches(f.luoti, f.enemy[k])) {
             KillEnemy(g, f.enemy[k]);
@@ -105,7 +105,7 @@ void CheckEnemyHits(Game& g) {
 
     // Enemy order decides, not the kind of touch: the lowest-numbered enemy touching the drop
     // or any poison marker dies, and only that one.
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= sotilas::kEnemySlots; ++k) {
         if (IsDead(g, k)) continue;
         if (TouchedByDropOrMarker(f, f.enemy[k])) {
             KillEnemy(g, f.enemy[k]);

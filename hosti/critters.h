@@ -4,6 +4,11 @@
 
 namespace hosti {
 
+// Where the beetle comes in after a death: this far left of the right edge, and on level 4 at a
+// place of its own.
+inline constexpr int kBeetleFromRight = 70;
+inline constexpr std::int16_t kBeetleLeftLevel4 = 304;
+
 void BeeStep(Game& g);
 void BeeDropsSugar(Game& g);
 void SugarStep(Game& g);

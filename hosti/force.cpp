@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "sotilas/directions.h"
 #include "sotilas/pictures.h"
 
 namespace hosti {
@@ -112,7 +113,7 @@ TForce::TForce() {
     }
 
     Place(mies, "mies", 268, 260, 18, 18, false);
-    mies.Tag = 13;
+    mies.Tag = sotilas::kNorth;
     mies.Hint = "Ant Vekku";
     Picture(mies, "p1");
     Place(hahmo_death, "hahmo_death", 568, 120, 19, 19, false);
@@ -124,7 +125,7 @@ TForce::TForce() {
     for (int k = 1; k <= 12; ++k) {
         enemy[k].Name = Numbered("enemy", k, false);
         enemy[k].SetBounds(kEnemy[k][0], kEnemy[k][1], 19, 19);
-        enemy[k].Tag = k <= 4 ? 13 : 0;
+        enemy[k].Tag = k <= 4 ? sotilas::kNorth : 0;
         Picture(enemy[k], "s1");
     }
 

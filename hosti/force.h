@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
+#include "sotilas/movement_state.h"
 #include "ui/element.h"
 
 namespace hosti {
@@ -13,6 +15,20 @@ namespace hosti {
 struct TForce : ui::Window {
     TForce();
 
+    // Tags that carry something other than a direction.
+    // The level's ground style 1..5, kept on the first tile.
+    std::int32_t& GroundStyle() { return ground[1].Tag; }
+    std::int32_t GroundStyle() const { return ground[1].Tag; }
+    // The rank number 0..10, kept on the rank's caption.
+    std::int32_t& RankNumber() { return arvo_nimi.Tag; }
+    std::int32_t RankNumber() const { return arvo_nimi.Tag; }
+    // 1 once hole h has had its turn in the holes' rotation, 0 while it waits for it.
+    std::int32_t& HoleTurnTaken(int h) { return kolo[h].Tag; }
+    std::int32_t HoleTurnTaken(int h) const { return kolo[h].Tag; }
+    // Which cloud 1..3 the one cloud timer puffs up.
+    std::int32_t& PuffingCloud() { return laajene.Tag; }
+    std::int32_t PuffingCloud() const { return laajene.Tag; }
+
     // Ground tiles, 4 columns by 3 rows.
     std::array<ui::Sprite, 13> ground;
     // Nest holes "kolo", "kolo2", "kolo3", "kolo4".
@@ -23,7 +39,7 @@ struct TForce : ui::Window {
 
     ui::Sprite mies;
     ui::Sprite hahmo_death;
-    std::array<ui::Sprite, 13> enemy;
+    std::array<ui::Sprite, sotilas::kEnemyFamily + 1> enemy;
 
     ui::Sprite luoti;
     std::array<ui::Sprite, 4> pullo;   // the laid mines

@@ -24,11 +24,11 @@ void RunFrame(Game& g, bool& done) {
         sotilas::MovePlayerBackward(gs, f.mies);
     }
 
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= sotilas::kAlwaysSlots; ++k) {
         if (!gs.enemy_dead[k]) sotilas::StepEnemy(gs, f.enemy[k], gs.enemy_mode);
     }
     if (!f.six_ants.Checked) {
-        for (int k = 7; k <= 10; ++k) {
+        for (int k = sotilas::kAlwaysSlots + 1; k <= sotilas::kEnemySlots; ++k) {
             if (!gs.enemy_dead[k]) sotilas::StepEnemy(gs, f.enemy[k], gs.enemy_mode);
         }
     }

@@ -26,7 +26,7 @@ struct FlowGroup {
     std::int16_t health = 0;
     std::int16_t kills = 0;
     std::int16_t show_count = 0;
-    std::array<bool, 13> enemy_dead{};  // 1..12
+    std::array<bool, sotilas::kEnemyFamily + 1> enemy_dead{};
     bool game_on = false;
     bool in_hole = false;
     bool moving_forward = false;

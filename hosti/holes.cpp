@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "sotilas/collisions.h"
+#include "sotilas/steering.h"
 
 namespace hosti {
 namespace {
 
-// Slots 7..10 take part only in ten-ant games.
-constexpr int kAlwaysSlots = 6;
-constexpr int kLastSlot = 10;
+using sotilas::kAlwaysSlots;
+using sotilas::kEnemySlots;
 
 // Enemies that reach home leave the field here; their slots stay taken.
 constexpr std::int16_t kSwallowedLeft = -20;
@@ -33,12 +33,12 @@ constexpr std::array<TunnelRoute, 4> kTunnelRoutes{{
 bool HoleBlocked(Game& g, const ui::Sprite& hole) {
     GameState& gs = g.gs;
     TForce& f = g.Force;
-    if (gs.enemy_mode == 8) return false;
+    if (gs.enemy_mode == sotilas::kGoHome) return false;
     for (int k = 1; k <= kAlwaysSlots; ++k) {
         if (sotilas::Touches(f.enemy[k], hole)) return true;
     }
     if (f.six_ants.Checked) return false;
-    for (int k = kAlwaysSlots + 1; k <= kLastSlot; ++k) {
+    for (int k = kAlwaysSlots + 1; k <= kEnemySlots; ++k) {
         if (sotilas::Touches(f.enemy[k], hole)) return true;
     }
     return false;
@@ -47,14 +47,14 @@ bool HoleBlocked(Game& g, const ui::Sprite& hole) {
 void SpawnEnemy(Game& g, const ui::Sprite& hole) {
     GameState& gs = g.gs;
     TForce& f = g.Force;
-    if (gs.enemy_mode == 8) return;
+    if (gs.enemy_mode == sotilas::kGoHome) return;
 
     int slot = 0;
     for (int k = 1; k <= kAlwaysSlots && slot == 0; ++k) {
         if (gs.enemy_dead[k]) slot = k;
     }
     if (slot == 0 && f.six_ants.Checked) return;
-    for (int k = kAlwaysSlots + 1; k <= kLastSlot && slot == 0; ++k) {
+    for (int k = kAlwaysSlots + 1; k <= kEnemySlots && slot == 0; ++k) {
         if (gs.enemy_dead[k]) slot = k;
     }
     if (slot == 0) return;
@@ -74,7 +74,7 @@ void SpawnFromHoles(Game& g) {
 
     int turn = 0;
     for (int h = 1; h <= 4 && turn == 0; ++h) {
-        if (f.kolo[h].Tag == 0 && f.kolo[h].Visible) turn = h;
+        if (f.HoleTurnTaken(h) == 0 && f.kolo[h].Visible) turn = h;
     }
     if (turn == 0) return;
     if (HoleBlocked(g, f.kolo[turn])) return;
@@ -85,25 +85,25 @@ void SpawnFromHoles(Game& g) {
     // next one takes part, and the cycle starts over once the last taking part has had its turn.
     switch (turn) {
         case 1:
-            if (f.kolo[2].Visible) f.kolo[1].Tag = 1;
+            if (f.kolo[2].Visible) f.HoleTurnTaken(1) = 1;
             break;
         case 2:
             if (f.kolo[3].Visible) {
-                f.kolo[2].Tag = 1;
+                f.HoleTurnTaken(2) = 1;
             } else {
-                f.kolo[1].Tag = 0;
+                f.HoleTurnTaken(1) = 0;
             }
             break;
         case 3:
             if (f.kolo[4].Visible) {
-                f.kolo[3].Tag = 1;
+                f.HoleTurnTaken(3) = 1;
             } else {
-                f.kolo[1].Tag = 0;
+                f.HoleTurnTaken(1) = 0;
             }
             break;
         default:
             for (int h = 1; h <= 4; ++h)
-                f.kolo[h].Tag = 0;
+                f.HoleTurnTaken(h) = 0;
             break;
     }
 }
@@ -150,9 +150,9 @@ void TunnelPlayer(Game& g, const ui::Sprite& hole) {
 void SwallowEnemies(Game& g) {
     GameState& gs = g.gs;
     TForce& f = g.Force;
-    if (!gs.game_on && !f.koppis.Visible) gs.enemy_mode = 8;
-    if (gs.enemy_mode != 8) return;
-    for (int k = 1; k <= kLastSlot; ++k) {
+    if (!gs.game_on && !f.koppis.Visible) gs.enemy_mode = sotilas::kGoHome;
+    if (gs.enemy_mode != sotilas::kGoHome) return;
+    for (int k = 1; k <= kEnemySlots; ++k) {
         ui::Sprite& e = f.enemy[k];
         if (sotilas::Touches(e, f.kolo[1])) {
             e.Visible = false;

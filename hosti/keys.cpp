@@ -4,12 +4,13 @@
 #include "hosti/levels.h"
 #include "hosti/mines.h"
 #include "sotilas/player.h"
+#include "sotilas/steering.h"
 
 namespace hosti {
 namespace {
 
 bool AllEnemiesDead(const GameState& gs) {
-    for (int k = 1; k <= 12; ++k) {
+    for (int k = 1; k <= sotilas::kEnemyFamily; ++k) {
         if (!gs.enemy_dead[k]) return false;
     }
     return true;
@@ -26,7 +27,7 @@ void FormKeyDown(Game& g, int key) {
     // Replay after a death: the same level again, with the health it was given.
     if (!gs.game_on) {
         if (key == VK_SPACE && gs.level >= 1 && gs.level <= 5) {
-            gs.enemy_base_mode = 1;
+            gs.enemy_base_mode = sotilas::kChasePlayer;
             StartLevel(g, gs.level);
         } else {
             return;
@@ -69,7 +70,7 @@ void FormKeyDown(Game& g, int key) {
     // The level is over only when the last enemy the holes may let out has come out and died.
     if (key == VK_SPACE && gs.game_on && gs.enemies_spawned == gs.enemies_total &&
         AllEnemiesDead(gs)) {
-        gs.enemy_base_mode = 1;
+        gs.enemy_base_mode = sotilas::kChasePlayer;
         // Levels 1 to 4 lead to the next level, level 5 to the closing screen.
         if (gs.level >= 1 && gs.level <= 4) {
             ++gs.level;

@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "hosti/critters.h"
 #include "hosti/results.h"
 #include "sotilas/collisions.h"
 #include "sotilas/player.h"
+#include "sotilas/steering.h"
 
 namespace hosti {
 namespace {
@@ -29,7 +31,7 @@ void BringBeetle(Game& g, std::int16_t left) {
     f.koppis.Left = left;
     f.koppis.Visible = true;
     f.kuoriain.Enabled = true;
-    g.gs.enemy_mode = 7;
+    g.gs.enemy_mode = sotilas::kChaseBeetle;
 }
 
 }  // namespace
@@ -40,7 +42,7 @@ void KillEnemy(Game& g, ui::Sprite& enemy) {
 
     LaunchBee(g);
 
-    for (int k = 1; k <= 12; ++k) {
+    for (int k = 1; k <= sotilas::kEnemyFamily; ++k) {
         if (&f.enemy[k] == &enemy) {
             gs.enemy_dead[k] = true;
             break;
@@ -64,7 +66,7 @@ void KillEnemy(Game& g, ui::Sprite& enemy) {
     enemy.Top = kKilledPark;
 
     if (gs.enemies_spawned != static_cast<std::int16_t>(gs.enemies_total)) return;
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= sotilas::kEnemySlots; ++k) {
         if (!gs.enemy_dead[k]) return;
     }
     // The last enemy of the level: the player stays in play and may walk on to the next level.
@@ -98,7 +100,7 @@ void BiteStep(Game& g) {
     if (!gs.game_on || !f.mies.Visible) return;
 
     bool bitten = false;
-    for (int k = 1; k <= 10 && !bitten; ++k)
+    for (int k = 1; k <= sotilas::kEnemySlots && !bitten; ++k)
         bitten = sotilas::Touches(f.mies, f.enemy[k]);
     for (int k = 1; k <= 3 && !bitten; ++k)
         bitten = sotilas::Touches(f.mies, f.toxic0[k]);
@@ -137,13 +139,13 @@ void KillPlayer(Game& g) {
     gs.game_on = false;
     gs.fire_held = false;
     f.mies.CopyPicture(f.hahmo_death);
-    if (f.koppis.Visible) gs.enemy_mode = 7;
+    if (f.koppis.Visible) gs.enemy_mode = sotilas::kChaseBeetle;
     ShowPrompt(f.gameover);
     // The level reset locked the ant count; between levels it may change again.
     f.GameSpeed1.Enabled = true;
     f.etene.Visible = false;
-    if (gs.level == 1) BringBeetle(g, static_cast<std::int16_t>(f.ClientWidth - 70));
-    if (gs.level == 4) BringBeetle(g, 304);
+    if (gs.level == 1) BringBeetle(g, static_cast<std::int16_t>(f.ClientWidth - kBeetleFromRight));
+    if (gs.level == 4) BringBeetle(g, kBeetleLeftLevel4);
     ShowResults(g);
 }
 

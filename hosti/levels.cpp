@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <span>
 
+#include "hosti/critters.h"
 #include "hosti/reset.h"
 #include "sotilas/directions.h"
 
@@ -161,7 +162,7 @@ constexpr Layout kLevel4{
     .obstacle_show = ObstacleShow::OwnPictures, .walls_off = false, .all_holes = true,
     .hole_fix = HoleFix::ClearKolo, .special_tiles = kTiles4,
     .holes = {{312, 184}, {1, 232}, {256, 0}, {128, 360}},
-    .obstacles = kObstacles4, .hazard_boxes = kSlime4, .beetle_left = 304};
+    .obstacles = kObstacles4, .hazard_boxes = kSlime4, .beetle_left = kBeetleLeftLevel4};
 
 // extra_walls_on is left as it was: este6..este9 are parked off the field here.
 constexpr Layout kLevel5{
@@ -197,7 +198,7 @@ void BuildLevel(Game& g, const Layout& L) {
 
     // All twelve tiles show the base tile, the holes the pictures of the style.
     f.ground[1].CopyPicture(store.Get(L.base_tile));
-    f.ground[1].Tag = L.ground_style;
+    f.GroundStyle() = L.ground_style;
     ApplyLevelPictures(g);
 
     // An obstacle picture sizes itself to its picture.
@@ -253,9 +254,9 @@ void BuildLevel(Game& g, const Layout& L) {
     gs.game_on = true;
     gs.level = static_cast<std::uint8_t>(L.level);
 
-    // p1 is the picture of direction 13, north.
+    // p1 is the picture of the ant facing north.
     f.mies.CopyPicture(*store.p[1]);
-    f.mies.Tag = 13;
+    f.mies.Tag = sotilas::kNorth;
 
     // Every cloud grows from its first picture again.
     for (int k = 1; k <= 3; ++k)

@@ -1,6 +1,8 @@
 #include "hosti/menus.h"
 
+#include "hosti/frame.h"
 #include "hosti/levels.h"
+#include "sotilas/steering.h"
 
 namespace hosti {
 namespace {
@@ -9,7 +11,7 @@ namespace {
 // left.
 void SelectLevel(Game& g, int level) {
     g.Force.GameSpeed1.Enabled = false;
-    g.gs.enemy_base_mode = 1;
+    g.gs.enemy_base_mode = sotilas::kChasePlayer;
     g.gs.level = static_cast<std::uint8_t>(level);
     StartLevel(g, level);
 }
@@ -33,8 +35,8 @@ void NewGame1Click(Game& g) {
     gs.health = 90;
     f.suom_arvo.Caption = "alokas";
     f.engl_arvo.Caption = "recruit";
-    f.arvo_nimi.Tag = 0;
-    gs.enemy_base_mode = 1;
+    f.RankNumber() = 0;
+    gs.enemy_base_mode = sotilas::kChasePlayer;
     gs.level = 1;
     StartLevel1(g);
 }
@@ -61,13 +63,13 @@ void ExitGame1Click(Game& g) {
 
 // The check marks only mirror the frame budget, which the next frame reads.
 void normal1Click(Game& g) {
-    SetGameSpeed(g, g.Force.normal1, 40);
+    SetGameSpeed(g, g.Force.normal1, kNormalBudget);
 }
 void faster2Click(Game& g) {
-    SetGameSpeed(g, g.Force.faster2, 25);
+    SetGameSpeed(g, g.Force.faster2, kFasterBudget);
 }
 void Fastest2Click(Game& g) {
-    SetGameSpeed(g, g.Force.fastest2, 10);
+    SetGameSpeed(g, g.Force.fastest2, kFastestBudget);
 }
 
 // The check marks are the option's only store; the frame loop, the holes and the bites read

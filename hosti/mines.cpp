@@ -19,7 +19,7 @@ constexpr int kCloudOffset = 14;
 constexpr int kPuffSteps = 6;
 
 bool TouchesAnyEnemy(const TForce& f, const ui::Sprite& s) {
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= sotilas::kEnemySlots; ++k) {
         if (sotilas::Touches(s, f.enemy[k])) return true;
     }
     return false;
@@ -80,7 +80,7 @@ void TriggerMines(Game& g) {
         marker.Visible = true;
         cloud.Visible = true;
         // The one timer follows the newest cloud; cloud_step carries on from where it stands.
-        f.laajene.Tag = k;
+        f.PuffingCloud() = k;
         f.laajene.Enabled = true;
     }
 }
@@ -99,7 +99,7 @@ void laajeneTimer(Game& g) {
     GameState& gs = g.gs;
     TForce& f = g.Force;
 
-    const std::int32_t k = f.laajene.Tag;
+    const std::int32_t k = f.PuffingCloud();
     if (k < 1 || k > 3) return;
     ui::Sprite& cloud = f.toxic[k];
 

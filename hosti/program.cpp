@@ -10,6 +10,7 @@
 #include "hosti/reset.h"
 #include "sotilas/collisions.h"
 #include "sotilas/directions.h"
+#include "sotilas/steering.h"
 
 namespace hosti {
 namespace {
@@ -88,7 +89,7 @@ void FormCreate(Game& g) {
     // show.
     gs.health = 110;
     gs.beetle_frame = 1;
-    gs.enemy_mode = 0;
+    gs.enemy_mode = sotilas::kUseBaseMode;
     gs.kills = 0;
     f.Shape1.Width = gs.health;
     f.ammutut.Caption = "0";
@@ -108,8 +109,8 @@ void FormCreate(Game& g) {
     gs.moving_forward = false;
     gs.moving_backward = false;
     f.OnIdle = [&g](bool& done) { RunFrame(g, done); };
-    f.arvo_nimi.Tag = 0;
-    gs.frame_budget = 40;
+    f.RankNumber() = 0;
+    gs.frame_budget = kNormalBudget;
     f.GameSpeed1.Enabled = true;
     gs.bee_flying = false;
     f.sokeri.Left = -200;

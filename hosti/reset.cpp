@@ -1,6 +1,11 @@
 #include "hosti/reset.h"
 
+#include "hosti/critters.h"
+
 #include <cstdint>
+
+#include "sotilas/directions.h"
+#include "sotilas/steering.h"
 
 namespace hosti {
 
@@ -13,14 +18,14 @@ void ResetLevel(Game& g) {
 
     f.Opaque = true;
 
-    for (int k = 1; k <= 12; ++k) {
+    for (int k = 1; k <= sotilas::kEnemyFamily; ++k) {
         f.enemy[k].Visible = false;
         f.enemy[k].Left = -100;
         gs.enemy_dead[k] = true;
     }
 
     gs.enemies_total = 60;
-    gs.enemy_mode = 0;
+    gs.enemy_mode = sotilas::kUseBaseMode;
     gs.enemies_spawned = 0;
 
     for (int k = 1; k <= 12; ++k)
@@ -33,7 +38,7 @@ void ResetLevel(Game& g) {
     f.arvo.Visible = false;
 
     f.koppis.Top = static_cast<std::int16_t>(f.ClientHeight + 50);
-    f.koppis.Left = static_cast<std::int16_t>(f.ClientWidth - 70);
+    f.koppis.Left = static_cast<std::int16_t>(f.ClientWidth - kBeetleFromRight);
     f.koppis.Visible = false;
     f.kuoriain.Enabled = false;
 
@@ -78,7 +83,7 @@ void ResetLevel(Game& g) {
     gs.kills = 0;
     f.ammutut.Caption = "x 0";
 
-    f.mies.Tag = 12;
+    f.mies.Tag = sotilas::kNorthNorthWest;
 
     gs.acid_flying = false;
     f.sotilas_vasen.Enabled = false;
@@ -97,8 +102,8 @@ void ResetLevel(Game& g) {
 
     gs.mines_dropped = 0;
 
-    f.luoti.Tag = 12;
-    gs.acid_dir = 11;
+    f.luoti.Tag = sotilas::kNorthNorthWest;
+    gs.acid_dir = static_cast<std::int8_t>(sotilas::StepIndex(sotilas::kNorthNorthWest));
 
     for (int k = 1; k <= 70; ++k)
         f.ant[k].Visible = false;
@@ -124,7 +129,7 @@ void ApplyLevelPictures(Game& g) {
         {"kolo10", "kolo10", "kolo10", "kolo10"},  // 5 brick
     };
     // clang-format on
-    const std::int32_t style = f.ground[1].Tag;
+    const std::int32_t style = f.GroundStyle();
     if (style < 1 || style > 5) return;
     for (int k = 1; k <= 4; ++k)
         f.kolo[k].CopyPicture(g.sotakuva.Get(kHolePictures[style][k - 1]));

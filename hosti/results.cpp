@@ -123,19 +123,19 @@ void AwardRank(Game& g) {
     for (const Promotion& p : kPromotions) {
         if (gs.level != p.level) continue;
         if (gs.level_seconds < p.first || gs.level_seconds > p.last) continue;
-        if (!p.whatever_rank && f.arvo_nimi.Tag >= p.rank) continue;
+        if (!p.whatever_rank && f.RankNumber() >= p.rank) continue;
         f.arvo_nimi.Caption = kRanks[p.rank].english;
-        f.arvo_nimi.Tag = p.rank;
+        f.RankNumber() = p.rank;
     }
-    if (KnownRank(f.arvo_nimi.Tag)) f.engl_arvo.Caption = kRanks[f.arvo_nimi.Tag].english;
+    if (KnownRank(f.RankNumber())) f.engl_arvo.Caption = kRanks[f.RankNumber()].english;
     ShowFinnishRank(g);
 }
 
 void ShowFinnishRank(Game& g) {
     GameState& gs = g.gs;
     TForce& f = g.Force;
-    if (KnownRank(f.arvo_nimi.Tag)) {
-        const Rank& r = kRanks[f.arvo_nimi.Tag];
+    if (KnownRank(f.RankNumber())) {
+        const Rank& r = kRanks[f.RankNumber()];
         f.suom_arvo.Caption = r.finnish;
         gs.health = r.health;
     }

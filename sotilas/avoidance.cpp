@@ -5,10 +5,6 @@
 namespace sotilas {
 namespace {
 
-// An ant is never tested against the slot that bears its own name.
-constexpr const char* kAntNames[11] = {"",       "enemy1", "enemy2", "enemy3", "enemy4", "enemy5",
-                                       "enemy6", "enemy7", "enemy8", "enemy9", "enemy10"};
-
 constexpr std::int16_t kNudge = 4;
 
 // Moves `s` one nudge along an axis, the negative way first; nothing when both ways are barred.
@@ -31,8 +27,10 @@ bool EnemyBlocked(const MovementGroup& mv, const ui::Element& s, std::int16_t dx
         for (int k = 6; k <= 9; ++k)
             if (OverlapAfterMove(s, *mv.enemy_walls[k], dx, dy)) return true;
     }
-    for (int k = 1; k <= 10; ++k) {
-        if (s.Name == kAntNames[k]) continue;
+    // An ant is never tested against the slot that bears its own name. Element names are
+    // unique and slot k is the sprite "enemy<k>", so the slot itself says the same.
+    for (int k = 1; k <= kEnemySlots; ++k) {
+        if (&s == mv.enemy_ants[k]) continue;
         if (OverlapAfterMove(s, *mv.enemy_ants[k], dx, dy)) return true;
     }
     return false;
@@ -48,9 +46,9 @@ void EnemyDodge(MovementGroup& mv, ui::Sprite& e) {
 }
 
 void UnstackEnemy(MovementGroup& mv, ui::Sprite& e) {
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= kEnemySlots; ++k) {
         ui::Sprite& other = *mv.enemy_ants[k];
-        if (other.Name == e.Name || !Touches(e, other)) continue;
+        if (&other == &e || !Touches(e, other)) continue;
         SeparateEnemies(mv, other, e);
         // enemy3 alone does not end the search: the ant goes on to the others after it.
         if (k != 3) return;

@@ -61,7 +61,7 @@ void SetEnemyWalls(MovementGroup& mv, const std::array<ui::Sprite*, 24>& refs,
     // este10, enemy11 and enemy12 (refs 10, 21, 22) stay out: nothing collides with them.
     for (int k = 1; k <= 9; ++k)
         mv.enemy_walls[k] = refs[k - 1];
-    for (int k = 1; k <= 10; ++k)
+    for (int k = 1; k <= kEnemySlots; ++k)
         mv.enemy_ants[k] = refs[k + 9];
     mv.beetle_target = refs[22];
     mv.nest_target = refs[23];

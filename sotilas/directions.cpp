@@ -1,5 +1,7 @@
 #include "sotilas/directions.h"
 
+#include "sotilas/steering.h"
+
 #include <cmath>
 
 namespace sotilas {
@@ -32,7 +34,7 @@ int OppositeStepIndex(std::int32_t d) {
 }
 
 int PictureOfDirection(std::int32_t d) {
-    const std::int64_t r = (13 - static_cast<std::int64_t>(d)) % 16;
+    const std::int64_t r = (kNorth - static_cast<std::int64_t>(d)) % 16;
     return static_cast<int>(r < 0 ? r + 16 : r) + 1;
 }
 
@@ -65,7 +67,7 @@ void SetEnemyTuning(MovementGroup& mv, const ui::Sprite& target) {
     mv.enemy_reach = 5;
     mv.enemy_step = 5;
     mv.enemy_fast_step = 6;
-    mv.enemy_base_mode = 3;
+    mv.enemy_base_mode = kStandStill;
     BuildEnemySteps(mv);
     mv.extra_walls_on = false;
     mv.fast_enemies = false;

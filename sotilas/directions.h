@@ -9,6 +9,12 @@ namespace sotilas {
 
 // A direction 1..16 lives in a sprite's Tag: 1 is east and the numbers grow clockwise on
 // screen (5 south, 9 west, 13 north).
+inline constexpr std::int32_t kEast = 1;
+inline constexpr std::int32_t kSouth = 5;
+inline constexpr std::int32_t kWest = 9;
+inline constexpr std::int32_t kNorth = 13;
+// One turn anticlockwise of north: where a level reset leaves the ant and the drop facing.
+inline constexpr std::int32_t kNorthNorthWest = 12;
 
 // The table entry a forward step in direction d takes: d - 1, and 16 below 1.
 int StepIndex(std::int32_t d);

@@ -7,6 +7,12 @@
 
 namespace sotilas {
 
+// The enemy slots: enemy1..enemy12 exist, enemy1..enemy10 take part in play, and enemy1..enemy6
+// in every game; enemy7..enemy10 only when ten ants are chosen.
+inline constexpr int kEnemyFamily = 12;
+inline constexpr int kEnemySlots = 10;
+inline constexpr int kAlwaysSlots = 6;
+
 // Tables indexed 1..16 like the directions they serve; entry 0 is never used.
 using StepTable = std::array<std::int8_t, 17>;
 using PictureTable = std::array<const ui::Sprite*, 17>;
@@ -22,8 +28,8 @@ struct MovementGroup {
     StepTable step_dx{}, step_dy{};
     const ui::Sprite* enemy_target = nullptr;
     PictureTable enemy_pic{};
-    std::array<const ui::Sprite*, 10> enemy_walls{};  // 1..9
-    std::array<ui::Sprite*, 11> enemy_ants{};         // 1..10; separation moves them
+    std::array<const ui::Sprite*, 10> enemy_walls{};        // 1..9
+    std::array<ui::Sprite*, kEnemySlots + 1> enemy_ants{};  // separation moves them
     const ui::Sprite* beetle_target = nullptr;
     const ui::Sprite* nest_target = nullptr;
     const ui::Window* enemy_field = nullptr;

@@ -19,7 +19,7 @@ void HeadFor(MovementGroup& mv, ui::Sprite& e, const ui::Sprite& target) {
 }  // namespace
 
 void StepEnemy(MovementGroup& mv, ui::Sprite& e, std::uint8_t mode) {
-    if (mode == 0) mode = mv.enemy_base_mode;
+    if (mode == kUseBaseMode) mode = mv.enemy_base_mode;
     const int i = StepIndex(e.Tag);
     if (EnemyBlocked(mv, e, mv.enemy_step_dx[i], mv.enemy_step_dy[i])) {
         // A blocked ant swerves whatever it was doing.
@@ -33,13 +33,13 @@ void StepEnemy(MovementGroup& mv, ui::Sprite& e, std::uint8_t mode) {
     }
     mv.enemy_tag_before = static_cast<std::uint8_t>(e.Tag);
     switch (mode) {
-        case 1:
+        case kChasePlayer:
             HeadFor(mv, e, *mv.enemy_target);
             break;
-        case 7:
+        case kChaseBeetle:
             HeadFor(mv, e, *mv.beetle_target);
             break;
-        case 8:
+        case kGoHome:
             TurnEnemyToward(e, AimEnemy(mv, e, *mv.nest_target));
             mv.enemy_tag_after = static_cast<std::uint8_t>(e.Tag);
             // An ant at home keeps turning but neither moves nor changes its picture.
@@ -68,7 +68,7 @@ int AimEnemy(MovementGroup& mv, ui::Sprite& e, const ui::Sprite& t) {
     const long long dx = (t.Left + 9) - (e.Left + 9);
     const long long dy = (t.Top + 9) - (e.Top + 9);
     if (dx == 0 && dy == 0) return 0;
-    if (dx == 0) return dy > 0 ? 5 : 13;
+    if (dx == 0) return dy > 0 ? kSouth : kNorth;
 
     // The sector is how many of the steepness thresholds 0.199, 0.668, 1.497 and 5.02 the
     // ratio |dy| / |dx| exceeds, counted in integers so a ratio on a threshold stays below it.

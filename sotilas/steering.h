@@ -7,8 +7,16 @@
 
 namespace sotilas {
 
-// Enemy modes: 1 chase `enemy_target`, 7 chase `beetle_target`, 8 go home to `nest_target`;
-// 0 means "use enemy_base_mode", and anything else means stand still unless blocked.
+// What an enemy's step follows: the values of enemy_mode and enemy_base_mode. Any mode but the
+// three that steer leaves the ant standing unless it is blocked.
+enum EnemyMode : std::uint8_t {
+    kUseBaseMode = 0,  // enemy_mode only: follow enemy_base_mode
+    kChasePlayer = 1,  // enemy_target
+    kStandStill = 3,   // the base mode until the first level starts
+    kChaseBeetle = 7,  // beetle_target
+    kGoHome = 8,       // nest_target, and stop there
+};
+
 void StepEnemy(MovementGroup& mv, ui::Sprite& e, std::uint8_t mode);
 void AdvanceEnemy(MovementGroup& mv, ui::Sprite& e);
 // The direction 1..16 from e to t, or 0 when their aim points coincide.

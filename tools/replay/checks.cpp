@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "hosti/frame.h"
 #include "hosti/game_state_fields.h"
 #include "sotilas/directions.h"
 
@@ -161,7 +162,7 @@ std::string CheckInvariants(const hosti::Game& g) {
     if (!InDirections(f.luoti.Tag)) return Broken("luoti.Tag=%ld is not a direction", f.luoti.Tag);
     // An enemy's tag may run below 1 by the game's own rules (it then keeps turning), but it
     // must never rise above 16 and must always lead to a table entry.
-    for (long k = 1; k <= 12; ++k) {
+    for (long k = 1; k <= sotilas::kEnemyFamily; ++k) {
         const long tag = f.enemy[static_cast<std::size_t>(k)].Tag;
         if (tag > 16) return Broken("enemy%ld.Tag=%ld is above 16", k, tag);
         const long step = sotilas::StepIndex(static_cast<std::int32_t>(tag));
@@ -184,7 +185,7 @@ std::string CheckInvariants(const hosti::Game& g) {
     }
     if (gs.cloud_step > 6) return Broken("cloud_step=%ld is outside 0..6", gs.cloud_step);
     for (long k = 1; k <= 4; ++k) {
-        const long tag = f.kolo[static_cast<std::size_t>(k)].Tag;
+        const long tag = f.HoleTurnTaken(static_cast<int>(k));
         if (tag != 0 && tag != 1) return Broken("the tag of hole %ld is %ld, not 0 or 1", k, tag);
     }
     if (CheckedCount({&f.normal1, &f.faster2, &f.fastest2}) != 1) {
@@ -202,7 +203,9 @@ std::string CheckInvariants(const hosti::Game& g) {
         return Broken("Window Size has %ld check marks",
                       CheckedCount({&f.size1x, &f.size2x, &f.size3x}));
     }
-    const long budget = f.normal1.Checked ? 40 : f.faster2.Checked ? 25 : 10;
+    const long budget = f.normal1.Checked   ? hosti::kNormalBudget
+                        : f.faster2.Checked ? hosti::kFasterBudget
+                                            : hosti::kFastestBudget;
     if (gs.frame_budget != budget) {
         return Broken("frame_budget=%ld but the Game Speed check mark says %ld", gs.frame_budget,
                       budget);

@@ -83,7 +83,7 @@ void EventGenerator::Aim(Session& s) {
     int best = 0;
     long best_d2 = 0;
     double best_dx = 0, best_dy = 0;
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= sotilas::kEnemySlots; ++k) {
         const ui::Sprite& e = f.enemy[static_cast<std::size_t>(k)];
         if (gs.enemy_dead[static_cast<std::size_t>(k)] || !e.Visible) continue;
         const long dx = (e.Left + e.Width / 2) - (me.Left + me.Width / 2);
@@ -96,7 +96,7 @@ void EventGenerator::Aim(Session& s) {
             best_dy = static_cast<double>(dy);
         }
     }
-    Push(Event::KeyDown(17));
+    Push(Event::KeyDown(hosti::VK_CONTROL));
     if (best == 0) return;
     // Directions grow clockwise on screen from 1 east, and y grows downward, so the angle of
     // atan2(dy, dx) runs the same way.
@@ -104,15 +104,15 @@ void EventGenerator::Aim(Session& s) {
     const int want = ((static_cast<int>(std::lround(sector)) % 16) + 16) % 16 + 1;
     const int turn = ((want - static_cast<int>(me.Tag)) % 16 + 16) % 16;
     if (turn != 0) {
-        const int key = turn <= 8 ? 39 : 37;
+        const int key = turn <= 8 ? hosti::VK_RIGHT : hosti::VK_LEFT;
         Push(Event::KeyDown(key));
         Push(Event::KeyUp(key));
     }
     // An enemy about to bite the ant that faces it: step back while the acid flies.
     if (best_d2 < 30 * 30 && (turn <= 2 || turn >= 14)) {
-        Push(Event::KeyDown(40));
+        Push(Event::KeyDown(hosti::VK_DOWN));
     } else if (gs.moving_backward) {
-        Push(Event::KeyUp(40));
+        Push(Event::KeyUp(hosti::VK_DOWN));
     }
 }
 

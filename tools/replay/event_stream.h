@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "hosti/keys.h"
 #include "tools/replay/replay.h"
 
 namespace replay {
@@ -91,7 +92,9 @@ std::vector<Event> SetupEvents(int level, bool six_ants, int speed);
 
 // Virtual-key codes the generator presses: the game's seven, then others (F1, F2, Enter, Esc,
 // letters and numbers no keyboard sends).
-inline constexpr std::array<std::int32_t, 7> kGameKeys = {16, 17, 32, 37, 38, 39, 40};
+inline constexpr std::array<std::int32_t, 7> kGameKeys = {
+    hosti::VK_SHIFT, hosti::VK_CONTROL, hosti::VK_SPACE, hosti::VK_LEFT,
+    hosti::VK_UP,    hosti::VK_RIGHT,   hosti::VK_DOWN};
 inline constexpr std::array<std::int32_t, 12> kOtherKeys = {
     0, 8, 13, 18, 27, 65, 112, 113, 255, -1, 100000, -2147483647 - 1};
 

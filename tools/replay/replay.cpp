@@ -292,7 +292,7 @@ std::string TraceLine(Session& s) {
 
     std::snprintf(buf, sizeof buf, "f=%llu", static_cast<unsigned long long>(s.frames()));
     line += buf;
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= sotilas::kEnemySlots; ++k) {
         char key[8];
         std::snprintf(key, sizeof key, "e%d", k);
         AppendSprite(line, key, f.enemy[static_cast<std::size_t>(k)], true);
@@ -300,8 +300,8 @@ std::string TraceLine(Session& s) {
     AppendSprite(line, "p", f.mies, false);
     std::snprintf(buf, sizeof buf, " hp=%d on=%d mode=%d sp=%d holes=%d%d%d%d", f.kesto.Width,
                   gs.game_on ? 1 : 0, gs.enemy_mode, gs.enemies_spawned,
-                  static_cast<int>(f.kolo[1].Tag), static_cast<int>(f.kolo[2].Tag),
-                  static_cast<int>(f.kolo[3].Tag), static_cast<int>(f.kolo[4].Tag));
+                  static_cast<int>(f.HoleTurnTaken(1)), static_cast<int>(f.HoleTurnTaken(2)),
+                  static_cast<int>(f.HoleTurnTaken(3)), static_cast<int>(f.HoleTurnTaken(4)));
     line += buf;
 
     // Beyond the fixed columns: the rest of what a frame changes.
