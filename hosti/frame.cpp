@@ -5,7 +5,6 @@
 #include "hosti/holes.h"
 #include "hosti/kills.h"
 #include "hosti/mines.h"
-#include "sotilas/collisions.h"
 #include "sotilas/player.h"
 #include "sotilas/steering.h"
 
@@ -33,13 +32,15 @@ void RunFrame(Game& g, bool& done) {
         }
     }
 
-    if (gs.acid_flying) AcidFlightStep(g);
-    if (gs.level == 4) HazardZoneStep(g);
-    if (sotilas::Touches(f.mies, f.sokeri)) SugarStep(g);
+    // From here on every step tests its own condition, the one place it is written down, so a
+    // step called on its own behaves as it does in the frame.
+    AcidFlightStep(g);
+    HazardZoneStep(g);
+    SugarStep(g);
     CheckTunnels(g);
-    if (gs.bee_flying) BeeStep(g);
-    if (gs.enemies_spawned < gs.enemies_total) SpawnFromHoles(g);
-    if (gs.game_on && f.mies.Visible) BiteStep(g);
+    BeeStep(g);
+    SpawnFromHoles(g);
+    BiteStep(g);
     TriggerMines(g);
     PoisonMarkerStep(g);
     SwallowEnemies(g);

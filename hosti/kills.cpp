@@ -108,7 +108,7 @@ void BiteStep(Game& g) {
 
     if (f.kesto.Width > 2) {
         f.kesto.Width = static_cast<std::int16_t>(f.kesto.Width - 2);
-    } else if (gs.game_on) {
+    } else {
         KillPlayer(g);
     }
     if (f.kesto.Width > 2 && f.kesto.Width < kSixAntBiteWidth && f.six_ants.Checked) {
