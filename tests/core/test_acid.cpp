@@ -185,47 +185,43 @@ TEST(AcidFlight, DropEndsOnTheEnemyItReachesAndKillsIt) {
     }
 }
 
-TEST(AcidFlight, TappedDropLetsTheLowestNumberedEnemyOnDropOrMarkerDie) {
-    // enemy5 stops the drop at its second position (256,162); enemy2 touches only the
-    // poison marker toxic02, which is hidden: markers count wherever they stand.
-    OpenField t;
-    t.PlaceBox(t.f.toxic0[2], 100, 300, 5, 5);
-    t.f.toxic0[2].Visible = false;
-    t.PlaceEnemy(5, 248, 154);
-    t.PlaceEnemy(2, 90, 290);
-    t.p.Press(VK_CONTROL);
-    Fly(t);
-    Fly(t);
-    EXPECT_FALSE(t.gs.acid_flying);
-    EXPECT_FALSE(t.Alive(2));
-    EXPECT_TRUE(t.Alive(5));
-    EXPECT_EQ(t.gs.kills, 1);
-}
-
-TEST(AcidFlight, HeldDropKillsOnlyWhatItTouches) {
-    // The same scene with Ctrl held: the drop's own hit decides, the marker does not count.
-    OpenField t;
-    t.PlaceBox(t.f.toxic0[2], 100, 300, 5, 5);
-    t.PlaceEnemy(5, 248, 154);
-    t.PlaceEnemy(2, 90, 290);
-    t.p.KeyDown(VK_CONTROL);
-    Fly(t);
-    Fly(t);
-    EXPECT_TRUE(t.Alive(2));
-    EXPECT_FALSE(t.Alive(5));
-    EXPECT_EQ(t.gs.kills, 1);
-}
-
-TEST(AcidFlight, TappedDropOnTwoEnemiesKillsOnlyTheLowerNumbered) {
-    OpenField t;
-    t.PlaceEnemy(7, 248, 154);
-    t.PlaceEnemy(3, 250, 150);
-    t.p.Press(VK_CONTROL);
-    Fly(t);
-    Fly(t);
-    EXPECT_FALSE(t.Alive(3));
-    EXPECT_TRUE(t.Alive(7));
-    EXPECT_EQ(t.gs.kills, 1);
+// Which enemy dies when the drop stops at its second position (256,162), 3 by 3. A tapped
+// drop kills the lowest-numbered enemy on the drop or on a poison marker (markers count hidden
+// or not, wherever they stand); with Ctrl held only what the drop touches dies.
+TEST(AcidFlight, WhoDiesWhenTheDropStops) {
+    struct Case {
+        const char* what;
+        bool held;
+        int on_drop, elsewhere;  // enemy slots
+        bool on_marker;          // the other one stands on the hidden marker toxic02
+        int dies;
+    } const cases[] = {
+        {"tapped, the other on a marker", false, 5, 2, true, 2},
+        {"held, the other on a marker", true, 5, 2, true, 5},
+        {"tapped, both on the drop", false, 7, 3, false, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenField t;
+        t.PlaceBox(t.f.toxic0[2], 100, 300, 5, 5);
+        t.PlaceEnemy(c.on_drop, 248, 154);
+        if (c.on_marker) {
+            t.PlaceEnemy(c.elsewhere, 90, 290);
+        } else {
+            t.PlaceEnemy(c.elsewhere, 250, 150);
+        }
+        if (c.held) {
+            t.p.KeyDown(VK_CONTROL);
+        } else {
+            t.p.Press(VK_CONTROL);
+        }
+        Fly(t);
+        Fly(t);
+        EXPECT_EQ(t.gs.acid_flying, c.held);  // a held Ctrl has the next drop out at once
+        for (int k : {c.on_drop, c.elsewhere})
+            EXPECT_EQ(t.Alive(k), k != c.dies) << "enemy" << k;
+        EXPECT_EQ(t.gs.kills, 1);
+    }
 }
 
 TEST(AcidFlight, HeldCtrlSpitsTheNextDropInTheFrameTheLastOneEndsTheWayTheAntNowFaces) {

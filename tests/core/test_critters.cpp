@@ -73,42 +73,37 @@ TEST(BeeDropsSugar, WhereTheFlightLeavesTheSugar) {
     }
 }
 
-TEST(BeeDropsSugar, FirstDropComesOnTheFifteenthFrame) {
-    OpenField t;
-    LaunchAt(t, 100);
-    for (int frame = 1; frame <= 14; ++frame) {
+// The first lump falls on the fifteenth frame, at the bee's top 279, and stays there; at left 0
+// it counts as still in the air and goes on rising with the bee, and a lump eaten at once is
+// replaced by the next frame's.
+TEST(BeeDropsSugar, TheFrameAfterTheFirstDrop) {
+    struct Case {
+        const char* what;
+        int bee_left;
+        bool eaten;
+        int sugar_top;  // one frame after the first drop
+    } const cases[] = {
+        {"on the field it stays where it fell", 100, false, 279},
+        {"at left 0 it follows the bee", 0, false, 272},
+        {"eaten, it is replaced on the same flight", 100, true, 272},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenField t;
+        LaunchAt(t, c.bee_left);
+        for (int frame = 1; frame <= 14; ++frame) {
+            hosti::BeeStep(t.g);
+            ASSERT_EQ(t.f.sokeri.Left, -200) << "frame " << frame;
+        }
         hosti::BeeStep(t.g);
-        ASSERT_EQ(t.f.sokeri.Left, -200) << "frame " << frame;
+        EXPECT_EQ(t.f.bee1.Top, 279);
+        EXPECT_EQ(t.f.sokeri.Left, c.bee_left);
+        EXPECT_EQ(t.f.sokeri.Top, 279);
+        if (c.eaten) hosti::EatSugar(t.g);
+        hosti::BeeStep(t.g);
+        EXPECT_EQ(t.f.sokeri.Left, c.bee_left);
+        EXPECT_EQ(t.f.sokeri.Top, c.sugar_top);
     }
-    hosti::BeeStep(t.g);
-    EXPECT_EQ(t.f.bee1.Top, 279);
-    EXPECT_EQ(t.f.sokeri.Left, 100);
-    EXPECT_EQ(t.f.sokeri.Top, 279);
-    hosti::BeeStep(t.g);  // on the field now: it stays where it fell
-    EXPECT_EQ(t.f.sokeri.Top, 279);
-}
-
-TEST(BeeDropsSugar, SugarAtLeftZeroFollowsTheBee) {
-    OpenField t;
-    LaunchAt(t, 0);
-    for (int frame = 1; frame <= 15; ++frame)
-        hosti::BeeStep(t.g);
-    ASSERT_EQ(t.f.sokeri.Top, 279);
-    hosti::BeeStep(t.g);
-    EXPECT_EQ(t.f.sokeri.Left, 0);
-    EXPECT_EQ(t.f.sokeri.Top, 272);
-}
-
-TEST(BeeDropsSugar, EatenSugarIsReplacedOnTheSameFlight) {
-    OpenField t;
-    LaunchAt(t, 100);
-    for (int frame = 1; frame <= 15; ++frame)
-        hosti::BeeStep(t.g);
-    ASSERT_EQ(t.f.sokeri.Left, 100);
-    hosti::EatSugar(t.g);
-    hosti::BeeStep(t.g);
-    EXPECT_EQ(t.f.sokeri.Left, 100);
-    EXPECT_EQ(t.f.sokeri.Top, 272);
 }
 
 TEST(EatSugar, AddsTwentyFiveWithNoCapAlsoAfterDeathAndInATunnel) {

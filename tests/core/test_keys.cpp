@@ -95,17 +95,6 @@ TEST(Keys, OnlySpaceActsAfterADeath) {
     EXPECT_EQ(dead.Diff(Snapshot(p.g(), true)), std::vector<std::string>{});
 }
 
-TEST(Keys, SpaceDoesNothingOnTheClosingScreen) {
-    Program p;
-    hosti::StartLevel5(p.g());
-    p.gs().level = 6;
-    hosti::ShowTheEnd(p.g());
-    const Snapshot closing(p.g(), true);
-    p.Press(VK_SPACE);
-    p.Press(VK_SPACE);
-    EXPECT_EQ(closing.Diff(Snapshot(p.g(), true)), std::vector<std::string>{});
-}
-
 TEST(Keys, SpaceStartsTheNextLevelOnlyWhenTheLevelIsOver) {
     for (int level = 1; level <= 5; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));

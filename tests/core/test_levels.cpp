@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "field_table.h"
 #include "hosti/levels.h"
 #include "hosti/menus.h"
 #include "program_fixture.h"
@@ -13,6 +14,8 @@
 
 namespace {
 
+using testing_support::ExpectFields;
+using testing_support::FieldIs;
 using testing_support::Program;
 using testing_support::Snapshot;
 
@@ -290,42 +293,45 @@ TEST(TheEnd, ShowsTheClosingScreen) {
 
     hosti::ShowTheEnd(p.g());
 
-    for (int k = 1; k <= 4; ++k)
-        EXPECT_EQ(f.kolo[k].Left, -250) << k;
+    std::vector<FieldIs> rows = {
+        {"Force.Opaque", false},
+        {"game_on", false},
+        {"level", 6},
+        {"l_nimi.Visible", true},
+        {"l_nimi.Caption", "The End"},
+        {"l_nimi.Left", 210},
+        {"l_nimi.Top", 70},
+        {"alkukuv.Visible", true},
+        {"alkukuv.Left", 48},
+        {"alkukuv.Top", 128},
+        {"Image1.Visible", false},
+        {"Image2.Visible", false},
+        {"kesto.Visible", false},
+        {"Shape1.Visible", false},
+        {"ammutut.Visible", false},
+        {"pullot.Visible", false},
+        {"mies.Visible", false},
+        {"moving_forward", false},
+        {"moving_backward", false},
+        {"bee_flying", false},
+        {"sokeri.Left", -200},
+        // The rank and the health survive the closing screen.
+        {"health", 250},
+        {"arvo_nimi.Tag", 10},
+        {"GameSpeed1.Enabled", false},
+    };
+    for (const char* hole : {"kolo", "kolo2", "kolo3", "kolo4"})
+        rows.push_back({std::string(hole) + ".Left", -250});
     for (int k = 1; k <= 10; ++k) {
-        EXPECT_EQ(f.kuva[k].Left, -250) << k;
-        EXPECT_EQ(f.este[k].Left, -250) << k;
+        rows.push_back({"kuva" + std::to_string(k) + ".Left", -250});
+        rows.push_back({"este" + std::to_string(k) + ".Left", -250});
     }
-    EXPECT_FALSE(f.Opaque);
-    EXPECT_EQ(f.color, ui::colors::Black);
-    EXPECT_FALSE(gs.game_on);
-    EXPECT_EQ(gs.level, 6);
-    EXPECT_TRUE(f.l_nimi.Visible);
-    EXPECT_EQ(f.l_nimi.Caption, "The End");
-    EXPECT_EQ(f.l_nimi.Left, 210);
-    EXPECT_EQ(f.l_nimi.Top, 70);
-    EXPECT_TRUE(f.alkukuv.Visible);
-    EXPECT_EQ(f.alkukuv.Left, 48);
-    EXPECT_EQ(f.alkukuv.Top, 128);
-    for (const ui::Element* e :
-         {static_cast<ui::Element*>(&f.Image1), static_cast<ui::Element*>(&f.Image2),
-          static_cast<ui::Element*>(&f.kesto), static_cast<ui::Element*>(&f.Shape1),
-          static_cast<ui::Element*>(&f.ammutut), static_cast<ui::Element*>(&f.pullot)}) {
-        EXPECT_FALSE(e->Visible) << e->Name;
-    }
-    EXPECT_FALSE(f.mies.Visible);
-    EXPECT_FALSE(gs.moving_forward);
-    EXPECT_FALSE(gs.moving_backward);
-    EXPECT_FALSE(gs.bee_flying);
-    EXPECT_EQ(f.sokeri.Left, -200);
     for (int k = 1; k <= 12; ++k) {
-        EXPECT_TRUE(f.ground[k].Visible) << k;
-        EXPECT_EQ(f.ground[k].picture, nullptr) << k;
+        rows.push_back({"ground" + std::to_string(k) + ".Visible", true});
+        rows.push_back({"ground" + std::to_string(k) + ".picture", "-"});
     }
-    // The rank and the health survive the closing screen.
-    EXPECT_EQ(gs.health, 250);
-    EXPECT_EQ(f.arvo_nimi.Tag, 10);
-    EXPECT_FALSE(f.GameSpeed1.Enabled);
+    ExpectFields(p.g(), rows);
+    EXPECT_EQ(f.color, ui::colors::Black);
 }
 
 TEST(TheEnd, KeysDoNothingOnTheClosingScreen) {
@@ -334,8 +340,8 @@ TEST(TheEnd, KeysDoNothingOnTheClosingScreen) {
     p.gs().level = 6;
     hosti::ShowTheEnd(p.g());
     const Snapshot before(p.g(), true);
-    for (int key : {hosti::VK_SPACE, hosti::VK_UP, hosti::VK_LEFT, hosti::VK_CONTROL,
-                    hosti::VK_SHIFT, hosti::VK_SPACE}) {
+    for (int key : {hosti::VK_SPACE, hosti::VK_SPACE, hosti::VK_UP, hosti::VK_LEFT,
+                    hosti::VK_CONTROL, hosti::VK_SHIFT, hosti::VK_SPACE}) {
         p.Press(key);
     }
     EXPECT_EQ(before.Diff(Snapshot(p.g(), true)), std::vector<std::string>{});

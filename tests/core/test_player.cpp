@@ -48,12 +48,16 @@ TEST_F(PlayerMoves, ForwardFollowsTheDirIndexAndBackwardTheTag) {
 }
 
 // A blocked forward step slides three pixels along an axis: the horizontal way first, then
-// the vertical one; an axis heading never slides.
+// the vertical one, even for a mostly vertical heading; an axis heading never slides.
 TEST_F(PlayerMoves, ABlockedStepSlidesByTheRulesOfTheHeading) {
+    struct Wall {
+        int left, top, width, height;  // width 0: none
+    };
     struct Row {
         const char* what;
         int d, left, top;
         int dx, dy;
+        Wall wall = {};
     };
     constexpr Row kRows[] = {
         {"north against the top edge: no slide", 13, 248, 2, 0, 0},
@@ -70,23 +74,19 @@ TEST_F(PlayerMoves, ABlockedStepSlidesByTheRulesOfTheHeading) {
         {"SE in the bottom-right corner: stays", 3, 494, 366, 0, 0},
         {"west against the left edge: no slide", 9, 2, 100, 0, 0},
         {"south against the bottom edge: no slide", 5, 248, 364, 0, 0},
+        // SSE (step 2, 5) into the corner of a wall that leaves both slides free.
+        {"SSE into a wall's corner: east", 4, 248, 192, 3, 0, {267, 211, 20, 20}},
     };
     for (const Row& r : kRows) {
+        if (r.wall.width != 0)
+            f.este[1].SetBounds(r.wall.left, r.wall.top, r.wall.width, r.wall.height);
+        else
+            f.este[1].Left = kParked;
         Face(r.d, r.left, r.top);
         sotilas::MovePlayerForward(gs, mies);
         EXPECT_EQ(mies.Left, r.left + r.dx) << r.what;
         EXPECT_EQ(mies.Top, r.top + r.dy) << r.what;
     }
-}
-
-TEST_F(PlayerMoves, HorizontalSlideComesFirstEvenForAMostlyVerticalHeading) {
-    // Heading SSE (step 2, 5) into the corner of a wall that leaves both slides free: the
-    // slide goes east, not south.
-    f.este[1].SetBounds(267, 211, 20, 20);
-    Face(4, 248, 192);
-    sotilas::MovePlayerForward(gs, mies);
-    EXPECT_EQ(mies.Left, 251);
-    EXPECT_EQ(mies.Top, 192);
 }
 
 TEST_F(PlayerMoves, BackwardIsBlockedWithoutSlidingAndFreeOtherwise) {
@@ -102,41 +102,33 @@ TEST_F(PlayerMoves, BackwardIsBlockedWithoutSlidingAndFreeOtherwise) {
     EXPECT_EQ(mies.Top, 192);
 }
 
-TEST_F(PlayerMoves, KnockBackIgnoresWallsAndTheFieldEdge) {
-    f.este[1].SetBounds(240, 205, 40, 40);
-    Face(13, 248, 192);
-    sotilas::KnockBack(gs, mies);
-    EXPECT_EQ(mies.Left, 248);
-    EXPECT_EQ(mies.Top, 197);
-
-    Face(13, 248, 380);
-    sotilas::KnockBack(gs, mies);
-    EXPECT_EQ(mies.Left, 248);
-    EXPECT_EQ(mies.Top, 385);
-}
-
+// The knock-back steps the opposite of the heading with no test at all, into walls and over the
+// field's edge, and reads any tag as a direction on the player's table.
 TEST_F(PlayerMoves, KnockBackOfAnyTagStepsOffAPlayerTableEntry) {
+    f.este[1].SetBounds(180, 180, 60, 60);  // around every landing spot from (200, 200)
+    ui::Sprite& mover = f.enemy[5];
     struct Row {
         std::int32_t tag;
         int dx, dy;
+        int left = 200, top = 200;
     };
     constexpr Row kRows[] = {
-        {13, 0, 5},    // a killed ant facing north jumps 5 south
-        {1, -5, 0},    // facing east
+        {13, 0, 5, 248, 380},  // over the bottom edge
+        {13, 0, 5},            // a killed ant facing north jumps 5 south
+        {1, -5, 0},            // facing east
         {0, -5, 2},    // the design tag: read as 16, step of index 7 as the game always took
         {-6, 5, 2},    // still inside the table before the wrap: index 1
         {-7, 5, 0},    // would have been index 0 before: now direction 9, index 16
         {-74, 2, -5},  // direction 6, opposite index 13
-        {2147483647, -4, 4}, {-2147483647 - 1, -5, 2},
+        {2147483647, -4, 4},  {-2147483647 - 1, -5, 2},
     };
     for (const Row& r : kRows) {
-        ui::Sprite& e = f.enemy[5];
-        e.SetBounds(200, 200, 19, 19);
-        e.Tag = r.tag;
-        sotilas::KnockBack(gs, e);
-        EXPECT_EQ(e.Left, 200 + r.dx) << "tag " << r.tag;
-        EXPECT_EQ(e.Top, 200 + r.dy) << "tag " << r.tag;
-        EXPECT_EQ(e.Tag, r.tag);
+        mover.SetBounds(r.left, r.top, 19, 19);
+        mover.Tag = r.tag;
+        sotilas::KnockBack(gs, mover);
+        EXPECT_EQ(mover.Left, r.left + r.dx) << "tag " << r.tag;
+        EXPECT_EQ(mover.Top, r.top + r.dy) << "tag " << r.tag;
+        EXPECT_EQ(mover.Tag, r.tag);
     }
 }
 

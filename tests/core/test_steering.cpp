@@ -195,31 +195,29 @@ TEST_F(Steering, AtTheNestAnAntTurnsButNeitherStepsNorChangesItsPicture) {
     EXPECT_EQ(e.Top, 202);
 }
 
-TEST_F(Steering, FastAntsTakeTheLongStepButTestTheNormalOne) {
-    ui::Sprite& e = PlaceEnemy(1, 200, 100, 5);
-    sotilas::AdvanceEnemy(gs, e);
-    EXPECT_EQ(e.Top, 104);
-    gs.fast_enemies = true;
-    sotilas::AdvanceEnemy(gs, e);
-    EXPECT_EQ(e.Left, 200);
-    EXPECT_EQ(e.Top, 109);
-
-    // Four pixels from the bottom edge: the normal step fits, so the fast one is taken and
-    // the ant ends a pixel past the edge.
-    PlaceEnemy(1, 200, 361, 5);
-    sotilas::AdvanceEnemy(gs, e);
-    EXPECT_EQ(e.Top, 366);
-    // One pixel closer the normal step no longer fits and nothing moves.
-    PlaceEnemy(1, 200, 362, 5);
-    sotilas::AdvanceEnemy(gs, e);
-    EXPECT_EQ(e.Top, 362);
-}
-
-TEST_F(Steering, EastWithFreeSpaceStepsFourPixels) {
-    ui::Sprite& e = PlaceEnemy(1, 200, 100, 1);
-    sotilas::AdvanceEnemy(gs, e);
-    EXPECT_EQ(e.Left, 204);
-    EXPECT_EQ(e.Top, 100);
+// A fast ant takes the long step but tests the normal one, so near an edge it may end a pixel
+// past it.
+TEST_F(Steering, AdvanceTakesTheStepOfTheDirectionAndTheSpeed) {
+    struct Row {
+        const char* what;
+        std::int32_t dir;
+        bool fast;
+        int top, left_after, top_after;
+    };
+    constexpr Row kRows[] = {
+        {"east, normal", 1, false, 100, 204, 100},
+        {"south, normal", 5, false, 100, 200, 104},
+        {"south, fast", 5, true, 104, 200, 109},
+        {"four pixels from the bottom edge: the normal step fits", 5, true, 361, 200, 366},
+        {"three pixels from it: the normal step does not, nothing moves", 5, true, 362, 200, 362},
+    };
+    for (const Row& r : kRows) {
+        ui::Sprite& e = PlaceEnemy(1, 200, r.top, r.dir);
+        gs.fast_enemies = r.fast;
+        sotilas::AdvanceEnemy(gs, e);
+        EXPECT_EQ(e.Left, r.left_after) << r.what;
+        EXPECT_EQ(e.Top, r.top_after) << r.what;
+    }
 }
 
 // An ant that still has its design tag 0 counts on downwards while its target lies west, walks

@@ -84,17 +84,34 @@ void ExpectDesign(const ui::Window& w, const std::vector<Design>& design) {
 const ui::Color Black = colors::Black, Maroon = colors::Maroon, Red = colors::Red,
                 White = colors::White;
 
+// Both small windows are grey, stay on top, have no menu and wait hidden until asked for.
+TEST(SmallWindows, CaptionPlaceAndSize) {
+    helpp::Thelppi help;
+    aboutt::Taboutti about;
+    struct Row {
+        const ui::Window* w;
+        const char* caption;
+        int client_width, client_height, screen_left, screen_top;
+    } const rows[] = {
+        {&help, "How To Play", 505, 425, 88, 70},
+        {&about, "About: TASSIK", 230, 162, 188, 361},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.caption);
+        EXPECT_EQ(r.w->Caption, r.caption);
+        EXPECT_EQ(r.w->ClientWidth, r.client_width);
+        EXPECT_EQ(r.w->ClientHeight, r.client_height);
+        EXPECT_EQ(r.w->ScreenLeft, r.screen_left);
+        EXPECT_EQ(r.w->ScreenTop, r.screen_top);
+        EXPECT_EQ(r.w->color, colors::Silver);
+        EXPECT_TRUE(r.w->AlwaysOnTop);
+        EXPECT_FALSE(r.w->Visible);
+        EXPECT_TRUE(r.w->menu.empty());
+    }
+}
+
 TEST(HowToPlay, EveryElementAtItsPlaceInDrawingOrder) {
     helpp::Thelppi w;
-    EXPECT_EQ(w.Caption, "How To Play");
-    EXPECT_EQ(w.ClientWidth, 505);
-    EXPECT_EQ(w.ClientHeight, 425);
-    EXPECT_EQ(w.ScreenLeft, 88);
-    EXPECT_EQ(w.ScreenTop, 70);
-    EXPECT_EQ(w.color, colors::Silver);
-    EXPECT_TRUE(w.AlwaysOnTop);
-    EXPECT_FALSE(w.Visible);
-    EXPECT_TRUE(w.menu.empty());
 
     // clang-format off
     const std::vector<Design> design = {
@@ -151,14 +168,6 @@ TEST(HowToPlay, EveryElementAtItsPlaceInDrawingOrder) {
 
 TEST(About, EveryElementAtItsPlaceInDrawingOrder) {
     aboutt::Taboutti w;
-    EXPECT_EQ(w.Caption, "About: TASSIK");
-    EXPECT_EQ(w.ClientWidth, 230);
-    EXPECT_EQ(w.ClientHeight, 162);
-    EXPECT_EQ(w.ScreenLeft, 188);
-    EXPECT_EQ(w.ScreenTop, 361);
-    EXPECT_EQ(w.color, colors::Silver);
-    EXPECT_TRUE(w.AlwaysOnTop);
-    EXPECT_FALSE(w.Visible);
 
     const std::vector<Design> design = {
         {"Shape1", B, 8, 8, 32, 32, nullptr, White},
