@@ -18,6 +18,7 @@
 
 #include "hosti/game.h"
 #include "hosti/game_state_fields.h"
+#include "program_fixture.h"
 
 namespace testing_support {
 
@@ -109,8 +110,7 @@ bool WithField(hosti::Game& g, std::string_view field, Use&& use) {
         if (prop == "Caption" && e->kind == ui::ElementKind::Label)
             return use(static_cast<ui::Label*>(e)->Caption), true;
         if (prop == "picture" && e->kind == ui::ElementKind::Sprite) {
-            const ui::Picture* pic = static_cast<ui::Sprite*>(e)->picture;
-            const std::string name = pic ? std::string(pic->name) : "-";
+            const std::string name(PictureName(*static_cast<ui::Sprite*>(e)));
             return use(name), true;
         }
         return false;

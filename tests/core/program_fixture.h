@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "hosti/frame.h"
 #include "hosti/game.h"
@@ -12,6 +13,11 @@
 #include "ui/platform.h"
 
 namespace testing_support {
+
+// The name of the picture a sprite shows, "-" for none.
+inline std::string_view PictureName(const ui::Sprite& s) {
+    return s.picture ? s.picture->name : std::string_view("-");
+}
 
 struct Program {
     ui::FakePlatform clock{1000};

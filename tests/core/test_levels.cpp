@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "field_table.h"
@@ -16,12 +15,9 @@ namespace {
 
 using testing_support::ExpectFields;
 using testing_support::FieldIs;
+using testing_support::PictureName;
 using testing_support::Program;
 using testing_support::Snapshot;
-
-std::string_view PictureName(const ui::Sprite& s) {
-    return s.picture ? s.picture->name : std::string_view("-");
-}
 
 struct Hole {
     int left, top;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 
 #include "field_table.h"
 #include "hosti/levels.h"
@@ -16,14 +15,11 @@ namespace {
 
 using testing_support::ExpectFields;
 using testing_support::FieldIs;
+using testing_support::PictureName;
 using testing_support::Program;
 using testing_support::SetFields;
 using testing_support::Snapshot;
 using testing_support::Value;
-
-std::string_view PictureName(const ui::Sprite& s) {
-    return s.picture ? s.picture->name : std::string_view("-");
-}
 
 // Everything the reset puts right, with a messy value from the middle of a level to start from
 // and the neutral value the reset leaves.
