@@ -8,11 +8,11 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "ui/qt/enlarge.h"
-#include "ui/qt/render.h"
 
 namespace {
 
@@ -80,14 +80,29 @@ void BM_QPainterScaled(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * EnlargedBytes(n));
 }
 
-// Enlarged into a picture of its own first, which is then drawn into the store.
+// The way the shell showed its picture before: enlarged into a picture of its own first,
+// which was then drawn into the store.
+void MagnifyInto(const QImage& source, int n, QImage& out) {
+    const QSize size(source.width() * n, source.height() * n);
+    if (out.size() != size) out = QImage(size, source.format());
+    const auto rowBytes = static_cast<std::size_t>(size.width()) * 4;
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* in = reinterpret_cast<const quint32*>(source.constScanLine(y));
+        auto* first = reinterpret_cast<quint32*>(out.scanLine(y * n));
+        for (int x = 0; x < source.width(); ++x)
+            std::fill_n(first + x * n, n, in[x]);
+        for (int k = 1; k < n; ++k)
+            std::memcpy(out.scanLine(y * n + k), first, rowBytes);
+    }
+}
+
 void BM_MagnifyThenDraw(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const QImage source = Picture();
     QImage store = Store(n);
     QImage magnified;
     for (auto _ : state) {
-        ui::qt::MagnifyInto(source, n, magnified);
+        MagnifyInto(source, n, magnified);
         QPainter p(&store);
         p.drawImage(QPoint(0, 0), magnified);
         p.end();

@@ -1,5 +1,6 @@
 // Painting with the shell's renderer: one full frame of the busy level-5 scene into the
-// 512x384 client picture, enlarged to the window's scale as the shell shows it; and program
+// 512x384 client picture, enlarged into a backing store of the window's scale as the shell
+// shows it; and program
 // start-up up to its first painted frame. Only built with the shell (Qt).
 
 #if __has_include(<QImage>)
@@ -7,12 +8,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QPainter>
 #include <memory>
 
 #include "alloc_count.h"
 #include "hosti/frame.h"
 #include "scene.h"
 #include "ui/platform.h"
+#include "ui/qt/enlarge.h"
 #include "ui/qt/render.h"
 
 namespace {
@@ -29,14 +32,15 @@ void BM_RenderFrame(benchmark::State& state) {
     hosti::RunFrame(*g, done);
     ui::qt::Renderer renderer;
     QImage client(g->Force.ClientWidth, g->Force.ClientHeight, QImage::Format_RGB32);
-    QImage magnified;
+    QImage store(client.size() * scale, QImage::Format_ARGB32_Premultiplied);
     // The pictures and texts are cached by the first paint, as in the running game.
     renderer.Render(g->Force, client);
-    ui::qt::MagnifyInto(client, scale, magnified);
     for (auto _ : state) {
         renderer.Render(g->Force, client);
-        ui::qt::MagnifyInto(client, scale, magnified);
-        benchmark::DoNotOptimize(magnified.constBits());
+        QPainter p(&store);
+        ui::qt::PaintEnlarged(p, client, scale);
+        p.end();
+        benchmark::DoNotOptimize(store.constBits());
     }
 }
 
@@ -52,10 +56,12 @@ void BM_StartUpToFirstPaintedFrame(benchmark::State& state) {
         hosti::RunFrame(*g, done);
         ui::qt::Renderer renderer;
         QImage client(g->Force.ClientWidth, g->Force.ClientHeight, QImage::Format_RGB32);
-        QImage magnified;
+        QImage store(client.size(), QImage::Format_ARGB32_Premultiplied);
         renderer.Render(g->Force, client);
-        ui::qt::MagnifyInto(client, 1, magnified);
-        benchmark::DoNotOptimize(magnified.constBits());
+        QPainter p(&store);
+        ui::qt::PaintEnlarged(p, client, 1);
+        p.end();
+        benchmark::DoNotOptimize(store.constBits());
     }
     state.counters["allocs"] =
         benchmark::Counter(static_cast<double>(bench::Allocations() - allocations_before),
@@ -64,7 +70,13 @@ void BM_StartUpToFirstPaintedFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_RenderFrame)->Arg(1)->Arg(2)->ArgName("scale")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderFrame)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(5)
+    ->ArgName("scale")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartUpToFirstPaintedFrame)->Unit(benchmark::kMillisecond);
 
 #endif

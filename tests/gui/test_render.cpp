@@ -338,8 +338,6 @@ TEST(Magnify, AtAFractionalRatioEveryGamePixelCoversTheSameDevicePixels) {
         for (int x = 0; x < 64; ++x)
             client.setPixel(x, y, ((x + y) % 2) ? kWhite : kRed);
     const int n = ui::qt::DevicePixelsPerGamePixel(1, kRatio);
-    QImage magnified = ui::qt::Magnify(client, n);
-    magnified.setDevicePixelRatio(kRatio);
 
     const QSizeF widget(std::ceil(64 * n / kRatio), std::ceil(48 * n / kRatio));
     QImage device(static_cast<int>(std::ceil(widget.width() * kRatio)),
@@ -348,7 +346,7 @@ TEST(Magnify, AtAFractionalRatioEveryGamePixelCoversTheSameDevicePixels) {
     device.fill(Qt::blue);
     {
         QPainter p(&device);
-        ui::qt::PaintClient(p, magnified, widget, Qt::black);
+        ui::qt::PaintClient(p, client, n, widget, Qt::black);
     }
     for (int y = 0; y < device.height(); ++y) {
         for (int x = 0; x < device.width(); ++x) {

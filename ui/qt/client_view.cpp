@@ -18,7 +18,7 @@ ClientView::ClientView(Shell& shell, ui::Window& window, QWidget* parent, Qt::Wi
 
 void ClientView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (image_ != nullptr) PaintClient(p, *image_, QSizeF(size()), background_);
+    if (image_ != nullptr) PaintClient(p, *image_, n_, QSizeF(size()), background_);
 }
 
 void ClientView::closeEvent(QCloseEvent* event) {

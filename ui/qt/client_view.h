@@ -17,8 +17,10 @@ class ClientView : public QWidget {
   public:
     ClientView(Shell& shell, ui::Window& window, QWidget* parent, Qt::WindowFlags flags);
 
-    void Show(const QImage* image, QColor background) {
+    // The picture to show, each of its pixels on n by n device pixels.
+    void Show(const QImage* image, int n, QColor background) {
         image_ = image;
+        n_ = n;
         background_ = background;
     }
 
@@ -33,6 +35,7 @@ class ClientView : public QWidget {
     Shell& shell_;
     ui::Window& window_;
     const QImage* image_ = nullptr;
+    int n_ = 1;
     QColor background_ = Qt::black;
 };
 

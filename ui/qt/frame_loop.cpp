@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "ui/qt/client_view.h"
+#include "ui/qt/enlarge.h"
 #include "ui/qt/platform.h"
 #include "ui/qt/shell.h"
 #include "ui/qt/window_entry.h"
@@ -56,7 +57,10 @@ void Shell::RunFrame() {
 void Shell::Present() {
     if (main_ == nullptr) return;
     PaintWindow(*main_);
-    main_->view->repaint();
+    // Only what changed goes to the window system: a frame of play changes little of the
+    // field, and at a large scale every pixel shown costs.
+    const QRegion area = ShownArea(main_->changed, main_->n, main_->ratio);
+    if (!area.isEmpty()) main_->view->repaint(area);
 }
 
 }  // namespace ui::qt

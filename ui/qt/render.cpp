@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "ui/qt/convert.h"
+#include "ui/qt/enlarge.h"
 
 namespace ui::qt {
 namespace {
@@ -178,13 +178,12 @@ int DevicePixelsPerGamePixel(int scale, double devicePixelRatio) {
     return static_cast<int>(std::max(1L, n));
 }
 
-void PaintClient(QPainter& p, const QImage& magnified, QSizeF widgetSize, QColor background) {
+void PaintClient(QPainter& p, const QImage& client, int n, QSizeF widgetSize, QColor background) {
     QSizeF covered(0, 0);
-    if (!magnified.isNull()) {
-        // The picture carries the device pixel ratio, so one of its pixels lands on one device
-        // pixel: no smoothing and no uneven columns, whatever the ratio.
-        p.drawImage(QPointF(0, 0), magnified);
-        covered = magnified.deviceIndependentSize();
+    if (!client.isNull()) {
+        PaintEnlarged(p, client, n);
+        const double ratio = p.deviceTransform().m11() > 0 ? p.deviceTransform().m11() : 1.0;
+        covered = QSizeF(client.width() * n / ratio, client.height() * n / ratio);
     }
     if (covered.width() < widgetSize.width()) {
         p.fillRect(
@@ -198,33 +197,14 @@ void PaintClient(QPainter& p, const QImage& magnified, QSizeF widgetSize, QColor
     }
 }
 
-void MagnifyInto(const QImage& source, int n, QImage& out) {
+QImage Magnify(const QImage& source, int n) {
     n = std::max(1, n);
     const QImage src = source.format() == QImage::Format_RGB32 ||
                                source.format() == QImage::Format_ARGB32_Premultiplied
                            ? source
                            : source.convertToFormat(QImage::Format_RGB32);
-    const QSize size(src.width() * n, src.height() * n);
-    if (out.size() != size || out.format() != src.format()) out = QImage(size, src.format());
-    const int w = src.width();
-    const auto rowBytes = static_cast<std::size_t>(size.width()) * 4;
-    for (int y = 0; y < src.height(); ++y) {
-        const auto* in = reinterpret_cast<const quint32*>(src.constScanLine(y));
-        auto* first = reinterpret_cast<quint32*>(out.scanLine(y * n));
-        if (n == 1) {
-            std::memcpy(first, in, rowBytes);
-            continue;
-        }
-        for (int x = 0; x < w; ++x)
-            std::fill_n(first + x * n, n, in[x]);
-        for (int k = 1; k < n; ++k)
-            std::memcpy(out.scanLine(y * n + k), first, rowBytes);
-    }
-}
-
-QImage Magnify(const QImage& source, int n) {
-    QImage out;
-    MagnifyInto(source, n, out);
+    QImage out(src.size() * n, src.format());
+    EnlargeInto(src, n, out, QPoint(0, 0), out.rect());
     return out;
 }
 

@@ -72,14 +72,13 @@ class Renderer {
 // pixel is the same size on screen, also at ratios like 1.25 or 1.5.
 int DevicePixelsPerGamePixel(int scale, double devicePixelRatio);
 
-// Shows a magnified client picture (which carries the device pixel ratio of the widget) on a
-// widget of `widgetSize`, one picture pixel on one device pixel; any sliver the picture does
+// Shows the client picture on a widget of `widgetSize`, each game pixel on n by n device
+// pixels, enlarged in one pass into what the painter paints on; any sliver the picture does
 // not cover, at a fractional ratio, gets the window colour.
-void PaintClient(QPainter& painter, const QImage& magnified, QSizeF widgetSize, QColor background);
+void PaintClient(QPainter& painter, const QImage& client, int n, QSizeF widgetSize,
+                 QColor background);
 
 // `source` enlarged `n` times by repeating pixels: n by n blocks, no smoothing.
 QImage Magnify(const QImage& source, int n);
-// The same into `out`, which keeps its buffer from frame to frame when the size stays.
-void MagnifyInto(const QImage& source, int n, QImage& out);
 
 }  // namespace ui::qt

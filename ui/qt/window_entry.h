@@ -3,6 +3,7 @@
 // What the shell keeps for each window the game handed it; shared by the shell's own files.
 
 #include <QImage>
+#include <QRegion>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,10 @@ struct Shell::WindowEntry {
     ClientView* view;  // its client area
     bool isMain;
     std::vector<ButtonEntry> buttons;
-    QImage client;     // 1x
-    QImage magnified;  // n device pixels per game pixel
-    int n = 0;
+    QImage client;    // 1x, enlarged n times as it is shown
+    QImage previous;  // the picture painted before it
+    QRegion changed;  // where the two differ, in game pixels
+    int n = 0;        // device pixels per game pixel
     double ratio = 0;
     std::string caption;
 };

@@ -15,6 +15,7 @@
 
 #include "ui/qt/client_view.h"
 #include "ui/qt/convert.h"
+#include "ui/qt/enlarge.h"
 #include "ui/qt/shell.h"
 #include "ui/qt/window_entry.h"
 
@@ -120,15 +121,12 @@ void Shell::AddWindow(ui::Window& window) {
 void Shell::PaintWindow(WindowEntry& w) {
     const ui::Window& window = *w.window;
     const QSize size(std::max<int>(1, window.ClientWidth), std::max<int>(1, window.ClientHeight));
+    // Two pictures take turns, so what changed is known without copying either.
+    w.previous.swap(w.client);
     if (w.client.size() != size) w.client = QImage(size, QImage::Format_RGB32);
     renderer_.Render(window, w.client);
-    if (w.n == 1 && w.ratio == 1.0) {
-        w.view->Show(&w.client, ToQColor(window.color));
-        return;
-    }
-    MagnifyInto(w.client, w.n, w.magnified);
-    w.magnified.setDevicePixelRatio(w.ratio);
-    w.view->Show(&w.magnified, ToQColor(window.color));
+    w.changed = Changes(w.client, w.previous);
+    w.view->Show(&w.client, w.n, ToQColor(window.color));
 }
 
 void Shell::MirrorWindow(WindowEntry& w) {
