@@ -13,7 +13,7 @@
 
 namespace testing_support {
 
-struct OpenField {
+struct OpenField : FreshProgram {
     // Far left of anything a test places, and of the spots where the game itself parks
     // (-200 .. -20), with each kind of sprite on a row of its own, so nothing parked touches
     // anything else, parked or not.
@@ -21,11 +21,6 @@ struct OpenField {
     // The level began when the program did, by the fake clock, so a test that sets the clock
     // knows the level's time; a field laid again keeps that start.
     static constexpr std::int32_t kLevelStart = 1000;
-
-    Program p;
-    hosti::Game& g = p.g();
-    hosti::GameState& gs = p.gs();
-    hosti::TForce& f = p.f();
 
     OpenField() { Lay(); }
 

@@ -58,4 +58,12 @@ struct Program {
     }
 };
 
+// A fresh program with short names for its parts, for a test to build its scene on.
+struct FreshProgram {
+    Program p;
+    hosti::Game& g = p.g();
+    hosti::GameState& gs = p.gs();
+    hosti::TForce& f = p.f();
+};
+
 }  // namespace testing_support

@@ -19,6 +19,12 @@ struct Step {
     int dx, dy;
 };
 
+// Ctrl held down, or tapped: down and up again before the next frame.
+void Spit(OpenField& t, bool held) {
+    t.p.KeyDown(VK_CONTROL);
+    if (!held) t.p.KeyUp(VK_CONTROL);
+}
+
 // One frame of flight, as step 4 of the frame runs it.
 void Fly(OpenField& t) {
     if (t.gs.acid_flying) hosti::AcidFlightStep(t.g);
@@ -122,11 +128,7 @@ TEST(AcidFlight, DropEndsAgainstAnObstacleAndKillsNothing) {
         t.PlaceBox(t.f.este[1], 240, 140, 40, 30);
         t.PlaceEnemy(1, 248, 110);  // just behind the box, out of the drop's reach
         t.PlaceEnemy(2, 300, 190);  // beside the ant
-        if (held) {
-            t.p.KeyDown(VK_CONTROL);
-        } else {
-            t.p.Press(VK_CONTROL);
-        }
+        Spit(t, held);
         Fly(t);
         EXPECT_TRUE(t.gs.acid_flying);
         EXPECT_EQ(t.f.luoti.Top, 181);
@@ -161,11 +163,7 @@ TEST(AcidFlight, DropEndsOnTheEnemyItReachesAndKillsIt) {
             SCOPED_TRACE(testing::Message() << c.what << (held ? ", Ctrl held" : ", Ctrl tapped"));
             OpenField t;
             t.PlaceEnemy(4, c.enemy_left, c.enemy_top);
-            if (held) {
-                t.p.KeyDown(VK_CONTROL);
-            } else {
-                t.p.Press(VK_CONTROL);
-            }
+            Spit(t, held);
             Fly(t);
             Fly(t);
             EXPECT_TRUE(t.Alive(4));
@@ -210,11 +208,7 @@ TEST(AcidFlight, WhoDiesWhenTheDropStops) {
         } else {
             t.PlaceEnemy(c.elsewhere, 250, 150);
         }
-        if (c.held) {
-            t.p.KeyDown(VK_CONTROL);
-        } else {
-            t.p.Press(VK_CONTROL);
-        }
+        Spit(t, c.held);
         Fly(t);
         Fly(t);
         EXPECT_EQ(t.gs.acid_flying, c.held);  // a held Ctrl has the next drop out at once

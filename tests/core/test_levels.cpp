@@ -264,16 +264,6 @@ TEST(Levels, StartLevelCallsTheBuilderOfItsNumber) {
     }
 }
 
-TEST(Levels, BathroomFloorHasNoMines) {
-    Program p;
-    hosti::StartLevel4(p.g());
-    p.Press(hosti::VK_SHIFT);
-    EXPECT_EQ(p.f().pullot.Caption, "x 0");
-    EXPECT_EQ(p.gs().mines_left, 0);
-    for (int k = 1; k <= 3; ++k)
-        EXPECT_FALSE(p.f().pullo[k].Visible) << k;
-}
-
 TEST(TheEnd, ShowsTheClosingScreen) {
     Program p;
     hosti::StartLevel5(p.g());

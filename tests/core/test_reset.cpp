@@ -107,13 +107,8 @@ std::vector<Mess> WhatTheResetPutsRight() {
     return rows;
 }
 
-class Reset : public ::testing::Test {
+class Reset : public ::testing::Test, protected testing_support::FreshProgram {
   protected:
-    Program p;
-    hosti::Game& g = p.g();
-    hosti::GameState& gs = p.gs();
-    hosti::TForce& f = p.f();
-
     // A program in the middle of a messy level: everything the reset touches is set to
     // something it must change.
     void Dirty() {

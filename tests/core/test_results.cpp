@@ -32,13 +32,8 @@ int RankAfterWin(int level, int seconds, int rank) {
     return std::max(rank, earned);
 }
 
-class Results : public ::testing::Test {
+class Results : public ::testing::Test, protected testing_support::FreshProgram {
   protected:
-    testing_support::Program p;
-    hosti::Game& g = p.g();
-    hosti::GameState& gs = p.gs();
-    hosti::TForce& f = p.f();
-
     void SetUp() override {
         SetRank(0, "recruit", "alokas");
         UseEnglish(true);
