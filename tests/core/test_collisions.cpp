@@ -146,7 +146,7 @@ TEST_F(PlayerBlockedTest, OtherObstaclesAndEnemiesDoNotBlockThePlayer) {
     for (int k = 6; k <= 10; ++k)
         f.este[k].SetBounds(250, 192, 20, 20);
     for (int k = 1; k <= 12; ++k)
-        f.enemy[k].SetBounds(250, 192, 19, 19);
+        PlaceEnemy(k, 250, 192);
     EXPECT_FALSE(sotilas::PlayerBlocked(gs, mies, 0, 0));
 }
 
