@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "field_table.h"
 #include "hosti/kills.h"
 #include "hosti/languages.h"
 #include "hosti/levels.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+using testing_support::ExpectFields;
 using testing_support::Program;
 using testing_support::Snapshot;
 
@@ -36,18 +38,20 @@ TEST(Menus, NewGameStartsLevelOneAsARecruitWithLessHealth) {
 
     p.Click(p.f().NewGame1);
 
-    EXPECT_EQ(p.gs().level, 1);
-    EXPECT_TRUE(p.gs().game_on);
-    EXPECT_EQ(p.f().kolo[1].Left, kKoloLeft[1]);
-    EXPECT_EQ(p.gs().enemy_base_mode, 1);
-    EXPECT_EQ(p.gs().health, 90);
-    EXPECT_EQ(p.f().kesto.Width, 90);
-    EXPECT_EQ(p.f().Shape1.Width, 90);
-    EXPECT_EQ(p.f().arvo_nimi.Tag, 0);
-    EXPECT_EQ(p.f().arvo_nimi.Caption, "recruit");
-    EXPECT_EQ(p.f().engl_arvo.Caption, "recruit");
-    EXPECT_EQ(p.f().suom_arvo.Caption, "alokas");
-    EXPECT_FALSE(p.f().GameSpeed1.Enabled);
+    ExpectFields(p.g(), {
+                            {"level", 1},
+                            {"game_on", true},
+                            {"kolo.Left", kKoloLeft[1]},
+                            {"enemy_base_mode", 1},
+                            {"health", 90},
+                            {"kesto.Width", 90},
+                            {"Shape1.Width", 90},
+                            {"arvo_nimi.Tag", 0},
+                            {"arvo_nimi.Caption", "recruit"},
+                            {"engl_arvo.Caption", "recruit"},
+                            {"suom_arvo.Caption", "alokas"},
+                            {"GameSpeed1.Enabled", false},
+                        });
 }
 
 TEST(Menus, NewGameShowsTheEnglishRankNameEvenInFinnish) {
