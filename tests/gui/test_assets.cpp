@@ -215,6 +215,42 @@ TEST(Assets, GroundTilesRepeatWithoutASeam) {
     }
 }
 
+// A ground tile fills the field twelve times over, so anything in it that stands out on its
+// own (a bright speck, a flower) repeats every 128 pixels and draws the tile's grid across
+// the field. How far a pixel stands out: its grey level against the mean of the 9x9 around
+// it. The very strongest pixels may not stand out much further than the texture's own
+// strongest grains (the top thousandth) do.
+TEST(Assets, GroundTilesHaveNoSpeckThatShowsTheirPeriod) {
+    for (const char* name : {"maa1", "maa2", "maa3", "maa4", "maa5"}) {
+        SCOPED_TRACE(name);
+        const QImage t = Load(name).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(t.size(), QSize(128, 128));
+        constexpr int n = 128, r = 4;
+        std::vector<double> out;
+        int worst_x = 0, worst_y = 0;
+        double worst = 0;
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x) {
+                double sum = 0;
+                for (int k = -r; k <= r; ++k) {
+                    for (int j = -r; j <= r; ++j)
+                        sum += qGray(t.pixel((x + j + n) % n, (y + k + n) % n));
+                }
+                const double d = std::abs(qGray(t.pixel(x, y)) - sum / ((2 * r + 1) * (2 * r + 1)));
+                out.push_back(d);
+                if (d > worst) {
+                    worst = d;
+                    worst_x = x;
+                    worst_y = y;
+                }
+            }
+        }
+        std::sort(out.begin(), out.end());
+        const double grains = out[out.size() * 999 / 1000];
+        EXPECT_LE(worst, grains + 30) << "a speck at " << worst_x << "," << worst_y;
+    }
+}
+
 // A special tile lies among plain ones: along every edge it shares with them it is the
 // plain tile itself, so the seam between them is the plain tile's own (seamless) wrap.
 TEST(Assets, SpecialTilesMeetTheirGroundSeamlessly) {

@@ -123,17 +123,19 @@ void PaintPixelCreature(QImage& img, const Creature& c, const Placement& where,
     QImage layer(w, h, QImage::Format_ARGB32);
     layer.fill(0);
     constexpr int kSub = 4;
+    // a big creature (the scorpion) is built of many segments
+    constexpr int kMaxParts = 96;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            int count[32] = {};
-            double shade[32] = {};
-            Ramp ramp[32] = {};
+            int count[kMaxParts] = {};
+            double shade[kMaxParts] = {};
+            Ramp ramp[kMaxParts] = {};
             int inside = 0;
             for (int sy = 0; sy < kSub; ++sy) {
                 for (int sx = 0; sx < kSub; ++sx) {
                     const QPointF p(x + (sx + 0.5) / kSub, y + (sy + 0.5) / kSub);
                     const Hit hit = Sample(c, f, f.ToModel(p));
-                    if (hit.part < 0 || hit.part >= 32) continue;
+                    if (hit.part < 0 || hit.part >= kMaxParts) continue;
                     ++inside;
                     ++count[hit.part];
                     shade[hit.part] += hit.shade;
@@ -142,7 +144,7 @@ void PaintPixelCreature(QImage& img, const Creature& c, const Placement& where,
             }
             if (inside * 2 < kSub * kSub) continue;
             int best = 0;
-            for (int i = 1; i < 32; ++i) {
+            for (int i = 1; i < kMaxParts; ++i) {
                 if (count[i] > count[best]) best = i;
             }
             layer.setPixel(x, y, Shade(ramp[best], shade[best] / count[best]));

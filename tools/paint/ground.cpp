@@ -137,24 +137,9 @@ QImage Grass() {
             0.4 + 0.3 * (big - 0.5) + 0.22 * (mid - 0.5) + 0.14 * (Grain(x, y, 23) - 0.5);
         return Blend(Ramp::Grass, v);
     });
+    // Nothing on the lawn may stand out on its own: a few bright specks per tile would
+    // repeat every 128 pixels and draw the tile's grid across the whole field.
     GrassBlades(t, 24, 2300, [](double, double) { return true; });
-    // a few clover flowers
-    Rng rng(25);
-    std::vector<QPointF> flowers;
-    for (int i = 0; i < 3; ++i)
-        flowers.push_back({rng.Uni(0, T), rng.Uni(0, T)});
-    Wrapped(t, [&](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(Qt::NoPen);
-        for (QPointF f : flowers) {
-            p.setBrush(QColor(Tone(Ramp::Grass, 1)));
-            p.drawRect(QRectF(f.x() - 1, f.y(), 3, 2));
-            p.setBrush(QColor(Tone(Ramp::Grey, 14)));
-            p.drawRect(QRectF(f.x() - 1, f.y() - 1, 3, 2));
-            p.setBrush(QColor(Tone(Ramp::Yellow, 5)));
-            p.drawRect(QRectF(f.x(), f.y() - 1, 1, 1));
-        }
-    });
     return t;
 }
 

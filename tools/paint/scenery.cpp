@@ -328,56 +328,99 @@ void Twig(QPainter& p) {
 
 // --- level 2: the scorpion --------------------------------------------------------------------
 
+// A segment of shell between two points: an ellipse along the line, `width` across.
+BodyPart Segment(QPointF a, QPointF b, double width, Ramp ramp, double gloss,
+                 double brightness = 0) {
+    const QPointF d = b - a;
+    const double len = std::hypot(d.x(), d.y());
+    const double tilt = std::atan2(-d.x(), d.y()) * 180 / kPi;
+    return Part((a.x() + b.x()) / 2, (a.y() + b.y()) / 2, width / 2, len / 2 + width * 0.18, ramp,
+                gloss, tilt, brightness);
+}
+
+// Chitin: a grain of darker and lighter specks over the shading, and on a plate a dark
+// band at its rear edge where the next plate overlaps it.
+std::function<std::optional<Ink>(double, double)> Chitin(Ramp ramp, double rx, double ry,
+                                                         std::uint32_t seed, bool plate) {
+    return [=](double a, double b) -> std::optional<Ink> {
+        const int gx = static_cast<int>(std::floor((a + 1) * rx * 0.8));
+        const int gy = static_cast<int>(std::floor((b + 1) * ry * 0.8));
+        const double grain = (Hash(gx, gy, seed) & 255) / 255.0;
+        double f = 0.9 + 0.22 * grain;
+        if (plate && b > 0.55) f *= 0.72;
+        if (plate && std::abs(a) < 0.05) f *= 0.85;  // the keel down the middle
+        return Ink{ramp, f};
+    };
+}
+
 void Scorpion(QImage& img) {
     Creature c;
     c.outline = 0xff0c0804u;
-    c.limb_colour = Tone(Ramp::DarkBrown, 1);
-    c.limb_ramp = Ramp::DarkBrown;
-    c.limb_shade = 0.55;
+    c.limb_colour = Tone(Ramp::DarkBrown, 0);
     c.limbs_under = true;
     const Ramp shell = Ramp::DarkBrown;
-    // tail: five segments down from the body, curling to the right and up, then the sting
-    const double tail[][5] = {{72, 156, 7.5, 9, 0},
-                              {73, 172, 7, 8.5, -8},
-                              {79, 186, 6.8, 8, -35},
-                              {92, 193, 6.6, 8, -75},
-                              {106, 189, 6.4, 7.8, -115}};
-    for (auto& s : tail)
-        c.parts.push_back(Part(s[0], s[1], s[2], s[3], shell, 0.6, s[4], 0.1));
-    c.parts.push_back(Part(115, 177, 5.5, 7.5, Ramp::Bun, 0.8, -150, -0.1));  // venom bulb
-    c.limbs.push_back({{{118, 171}, {117, 164}, {112, 160}}, 2.6});           // sting
-    // body: seven plates, then the head shield
-    for (int i = 0; i < 6; ++i) {
-        const double w = 24 - std::abs(i - 2.2) * 2.2;
-        c.parts.push_back(Part(72, 140 - i * 8.5, w, 7.5, shell, 0.45, 0, 0.05));
-    }
-    c.parts.push_back(Part(72, 84, 19, 18, shell, 0.5, 0, 0.08));
-    // pedipalps: upper arm, forearm, and the big claw with its fingers
-    for (double s : {-1.0, 1.0}) {
-        const double x = 72 + s * 20;
-        c.parts.push_back(Part(x, 70, 6, 12, shell, 0.5, s * -35, 0.05));
-        c.parts.push_back(Part(72 + s * 34, 52, 6.5, 12, shell, 0.5, s * 25, 0.08));
-        c.parts.push_back(Part(72 + s * 40, 30, 12, 17, shell, 0.7, s * 12, 0.12));
-        c.parts.push_back(Part(72 + s * 33, 12, 4, 10, shell, 0.6, s * -8, 0.1));
-        c.parts.push_back(Part(72 + s * 47, 10, 4.5, 11, shell, 0.6, s * 18, 0.1));
-    }
-    // eight walking legs
+    const Ramp limb = Ramp::Brown;
+    std::uint32_t seed = 500;
+    auto add = [&](BodyPart p, bool plate = false) {
+        p.pattern = Chitin(p.ramp, p.rx, p.ry, ++seed, plate);
+        c.parts.push_back(p);
+    };
+    // eight walking legs, each thigh, shin and foot, beneath everything
     for (double s : {-1.0, 1.0}) {
         for (int k = 0; k < 4; ++k) {
-            const double y0 = 88 + k * 12;
-            const double kx = 72 + s * (38 + k * 3), ky = y0 - 14 + k * 10;
-            const double fx = 72 + s * (58 + k * 2), fy = y0 + 6 + k * 14;
-            c.limbs.push_back({{{72 + s * 14, y0}, {kx, ky}, {fx, fy}}, 4.2 - k * 0.2});
+            const double y0 = 90 + k * 11;
+            const QPointF hip(72 + s * 12, y0);
+            const QPointF knee(72 + s * (36 + k * 3), y0 - 16 + k * 10);
+            const QPointF ankle(72 + s * (52 + k * 2), y0 + 2 + k * 13);
+            const QPointF foot(72 + s * (57 + k), y0 + 12 + k * 15);
+            add(Segment(hip, knee, 5.2 - k * 0.2, limb, 0.4, -0.2));
+            add(Segment(knee, ankle, 4.2 - k * 0.2, limb, 0.4, -0.15));
+            add(Segment(ankle, foot, 2.8, limb, 0.3, -0.2));
         }
     }
+    // the tail: five segments down from the body, curling to the right and up, then the
+    // venom bulb and the sting
+    const QPointF tail[] = {{72, 150}, {72, 165}, {75, 180}, {85, 192}, {100, 195}, {112, 186}};
+    for (int i = 0; i < 5; ++i)
+        add(Segment(tail[i], tail[i + 1], 14.5 - i * 0.6, shell, 0.55, 0.1), true);
+    add(Part(117, 174, 6.5, 8.5, Ramp::Bun, 0.8, -25, -0.05));              // venom bulb
+    add(Segment({118, 167}, {113, 157}, 3.2, Ramp::DarkBrown, 0.5, -0.2));  // the sting
+    // body: seven plates from the back forward, then the head shield
+    for (int i = 0; i < 7; ++i) {
+        const double w = 23 - std::abs(i - 3.0) * 1.9;
+        add(Part(72, 146 - i * 8.2, w, 6.8, shell, 0.5, 0, 0.08), true);
+    }
+    add(Part(72, 84, 18.5, 16.5, shell, 0.5, 0, 0.1));
+    // the pedipalps: upper arm, forearm, a swollen hand, and two curved fingers that close
+    // toward each other like pliers, with the ground showing between them
+    for (double s : {-1.0, 1.0}) {
+        const QPointF shoulder(72 + s * 12, 74), elbow(72 + s * 32, 64), wrist(72 + s * 40, 50);
+        add(Segment(shoulder, elbow, 9, limb, 0.45, -0.05));
+        add(Segment(elbow, wrist, 10, limb, 0.45, 0.0));
+        add(Part(72 + s * 41, 38, 11.5, 15.5, limb, 0.6, s * 14, 0.08));  // the hand
+        // outer (fixed) finger and inner (moving) finger, each a curve of tapering pieces
+        auto finger = [&](QPointF base, QPointF bend, QPointF tip, double w0) {
+            // a few long pieces, so the finger shades as one curved horn, not a string of beads
+            constexpr int kPieces = 3;
+            QPointF prev = base;
+            for (int i = 1; i <= kPieces; ++i) {
+                const double t = double(i) / kPieces;
+                const QPointF q = (1 - t) * (1 - t) * base + 2 * t * (1 - t) * bend + t * t * tip;
+                c.parts.push_back(Segment(prev, q, w0 * (1 - 0.5 * t), limb, 0.3, 0.1 - 0.1 * t));
+                prev = q;
+            }
+        };
+        finger({72 + s * 49, 27}, {72 + s * 58, 7}, {72 + s * 43, 1.5}, 9);
+        finger({72 + s * 34, 26}, {72 + s * 27, 9}, {72 + s * 40, 3}, 7.5);
+    }
     // eyes on the head shield
-    c.parts.push_back(Part(69, 76, 2.2, 2.2, Ramp::Grey, 0.9, 0, -0.3));
-    c.parts.push_back(Part(75, 76, 2.2, 2.2, Ramp::Grey, 0.9, 0, -0.3));
+    c.parts.push_back(Part(68.5, 76, 2.0, 2.0, Ramp::Grey, 0.9, 0, -0.3));
+    c.parts.push_back(Part(75.5, 76, 2.0, 2.0, Ramp::Grey, 0.9, 0, -0.3));
     Placement at;
     at.pivot = at.at = {0, 0};
     QImage layer(img.size(), QImage::Format_ARGB32);
     layer.fill(0);
-    PaintSmoothCreature(layer, c, at, 1.3);
+    PaintPixelCreature(layer, c, at);
     DropShadow(img, layer, 4, 4, 0.45, 2);
     Over(img, layer);
 }
