@@ -251,6 +251,37 @@ TEST(Assets, GroundTilesHaveNoSpeckThatShowsTheirPeriod) {
     }
 }
 
+// One hole picture serves several holes of a level, painted on the ground at one of them:
+// the ground beneath every one of them must be the same, or a square of other ground frames
+// the picture at the others.
+TEST(Assets, HolesSharingAPictureLieOnTheSameGround) {
+    struct Case {
+        const char* hole;
+        const char* tile;
+        std::vector<QPoint> at;  // on the field; every tile beneath them is `tile`
+    };
+    const Case cases[] = {
+        {"kolo7", "maa3", {{328, 40}, {8, 248}, {480, 272}, {232, 352}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hole);
+        const QImage tile = Load(c.tile).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(tile.size(), QSize(128, 128));
+        auto under = [&](QPoint at, int x, int y) {
+            return tile.pixel((at.x() + x) % 128, (at.y() + y) % 128);
+        };
+        for (QPoint at : c.at) {
+            int differ = 0;
+            for (int y = 0; y < 25; ++y) {
+                for (int x = 0; x < 25; ++x)
+                    differ += under(at, x, y) != under(c.at.front(), x, y);
+            }
+            // the odd pixel where two holes' grounds touch may differ, no more
+            EXPECT_LE(differ, 2) << "at " << at.x() << "," << at.y();
+        }
+    }
+}
+
 // A special tile lies among plain ones: along every edge it shares with them it is the
 // plain tile itself, so the seam between them is the plain tile's own (seamless) wrap.
 TEST(Assets, SpecialTilesMeetTheirGroundSeamlessly) {
@@ -431,6 +462,30 @@ TEST(Assets, PoisonCloudsAreThinningGasOfTheirOwnColour) {
             }
         }
         EXPECT_EQ(shared, 0) << name << " has the gas's colours";
+    }
+}
+
+// The acid drop is tiny and flies over every ground of the game: some pixel of it must stand
+// well apart from the ground's usual grey.
+TEST(Assets, AcidDropStandsOutFromEveryGround) {
+    const QImage drop = Load("luoti").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(drop.isNull());
+    for (const char* ground :
+         {"maa1", "maa2", "maa3", "maa4", "maa5", "maa02", "maa03", "maa04", "ground004"}) {
+        const QImage t = Load(ground).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(t.isNull()) << ground;
+        double mean = 0;
+        for (int y = 0; y < t.height(); ++y) {
+            for (int x = 0; x < t.width(); ++x)
+                mean += qGray(t.pixel(x, y));
+        }
+        mean /= t.width() * t.height();
+        double apart = 0;
+        for (int y = 0; y < drop.height(); ++y) {
+            for (int x = 0; x < drop.width(); ++x)
+                apart = std::max(apart, std::abs(qGray(drop.pixel(x, y)) - mean));
+        }
+        EXPECT_GE(apart, 80) << "lost on " << ground;
     }
 }
 

@@ -174,6 +174,39 @@ QImage Wood() {
     return t;
 }
 
+// One hole picture serves all four holes of the table top, painted on the wood at one of
+// them. The board round the other three is made that same piece of wood, blended into the
+// grain around it over a few pixels, so no square of other wood shows round any hole.
+void SameWoodUnderHoles(QImage& t) {
+    constexpr int kHole = 25, kBlend = 6;
+    QPoint source;
+    for (const HoleHome& h : HoleHomes()) {
+        if (h.level == 3) source = QPoint(Wrap(h.at.x()), Wrap(h.at.y()));
+    }
+    std::vector<QPoint> targets;
+    for (const Placed& h : Level(3).holes) {
+        const QPoint at(Wrap(h.at.x()), Wrap(h.at.y()));
+        if (at != source) targets.push_back(at);
+    }
+    const QImage was = t.copy();
+    auto inside = [](QPoint at, int x, int y) {
+        const int dx = Wrap(x - at.x()), dy = Wrap(y - at.y());
+        return dx < kHole && dy < kHole;
+    };
+    for (const QPoint& to : targets) {
+        for (int dy = -kBlend; dy < kHole + kBlend; ++dy) {
+            for (int dx = -kBlend; dx < kHole + kBlend; ++dx) {
+                const int x = Wrap(to.x() + dx), y = Wrap(to.y() + dy);
+                if (inside(source, x, y)) continue;
+                const int out = std::max({-dx, dx - (kHole - 1), -dy, dy - (kHole - 1), 0});
+                const double w = 1.0 - out / (kBlend + 1.0);
+                const QRgb from = was.pixel(Wrap(source.x() + dx), Wrap(source.y() + dy));
+                t.setPixel(x, y, out == 0 ? from : Mix(t.pixel(x, y), from, w));
+            }
+        }
+    }
+}
+
 // --- bathroom tiles ---------------------------------------------------------------------------
 
 QImage BathTiles() {
@@ -492,6 +525,8 @@ void PaintGround(Pictures& out) {
     out["maa5"] = Brick();
     for (const char* name : {"maa1", "maa2", "maa3", "maa4", "maa5"})
         SnapImage(out[name]);
+    SameWoodUnderHoles(out["maa3"]);
+    SnapImage(out["maa3"]);
     out["maa02"] = GrassWithSand(out["maa2"], out["maa1"]);
     out["maa03"] = GrassWithStream(out["maa2"]);
     out["maa04"] = TilesWithDrain(out["maa4"]);

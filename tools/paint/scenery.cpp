@@ -142,9 +142,20 @@ QImage Stone(const Pictures& pics, const std::string& name, QSize size, const St
                     if (fleck < 0.12) v -= 0.12;
                     QRgb c = Blend(Ramp::Stone, v);
                     if (s.mossy) {
-                        const double moss = Fbm(px, py, 8, 2, s.seed + 3, 64);
-                        if (moss > 0.66 && ny < 0.1)
-                            c = Mix(c, Blend(Ramp::Grass, v * 0.6 + 0.2), 0.6);
+                        // moss grows in cushions on the stone's shady, damp lower side: tufts
+                        // of dark and light green, thinning out in specks at its edge
+                        const double moss = Fbm(px, py, 8, 3, s.seed + 3, 64) + 0.22 * ny;
+                        const double tuft = (Hash(static_cast<int>(px * 1.5),
+                                                  static_cast<int>(py * 1.5), s.seed + 4) &
+                                             255) /
+                                            255.0;
+                        const double edge = moss - 0.6;
+                        if (edge > 0.06 || (edge > -0.03 && tuft > 0.55 - 6 * edge)) {
+                            const double cushion = std::clamp(edge * 6, 0.0, 1.0);
+                            const double m =
+                                0.12 + 0.45 * v + 0.25 * cushion * tuft + 0.18 * (tuft - 0.5);
+                            c = Blend(tuft > 0.8 ? Ramp::Olive : Ramp::Grass, m);
+                        }
                     }
                     r += qRed(c);
                     g += qGreen(c);
@@ -181,11 +192,14 @@ void Stump(QPainter& p) {
         const QPointF side(-dir.y(), dir.x());
         const QPointF end = c + dir * r.len + side * (r.bend * r.len * 0.3);
         const QPointF mid = c + dir * (r.len * 0.55) + side * (r.bend * r.len * 0.35);
+        // each root narrows all the way to a point as it dives into the grass
         QPainterPath path;
         path.moveTo(c + side * r.w);
-        path.quadTo(mid + side * (r.w * 0.62), end + side * (r.w * 0.32));
-        path.lineTo(end - side * (r.w * 0.32));
-        path.quadTo(mid - side * (r.w * 0.62), c - side * r.w);
+        const QPointF bent = side * (r.bend * r.len * 0.3);
+        path.cubicTo(c + dir * (r.len * 0.45) + side * (r.w * 0.85) + bent * 0.5,
+                     end - dir * (r.len * 0.3) + side * (r.w * 0.4) + bent * 0.2, end + dir * 1.5);
+        path.cubicTo(end - dir * (r.len * 0.3) - side * (r.w * 0.4) + bent * 0.2,
+                     c + dir * (r.len * 0.45) - side * (r.w * 0.85) + bent * 0.5, c - side * r.w);
         path.closeSubpath();
         QLinearGradient g(c, end);
         g.setColorAt(0.0, C(Ramp::Brown, 0.42));
