@@ -10,6 +10,7 @@ BUILD=${TASSIK_BUILD_DIR:-build}
 
 packages_for() {
     local pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libsdl2-dev
+                libx11-dev
                 fonts-liberation fonts-dejavu-core)
     if [ "$1" = test ]; then
         pkgs+=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev

@@ -139,6 +139,96 @@ TEST(KeyMapping, QtKeysBecomeTheGamesVirtualKeyCodes) {
     EXPECT_NE(ui::qt::VirtualKey(Qt::Key_Percent), ui::qt::VirtualKey(Qt::Key_Ampersand));
 }
 
+// Held keys on a clock of their own.
+struct HeldKeysOnAClock {
+    std::int64_t now = 0;
+    std::vector<std::string> log;
+    ui::qt::HeldKeys keys{[this](int vk, bool down) {
+                              log.push_back((down ? "down " : "up ") + std::to_string(vk) + " @" +
+                                            std::to_string(now));
+                          },
+                          [this] { return now; }};
+    HeldKeysOnAClock() { keys.SetRate({500, 33}); }
+    void At(std::int64_t t) {
+        now = t;
+        keys.Repeat();
+    }
+};
+
+TEST(HeldKeys, MadeUpRepeatsComeAtTheDesktopRateUntilTheKeyGoesUp) {
+    HeldKeysOnAClock k;
+    k.keys.Down(16, true);
+    k.At(499);
+    k.At(500);
+    k.At(533);
+    k.At(600);  // late: the repeat of 566 and the one of 599 both come now
+    k.now = 610;
+    k.keys.Up(16);
+    k.At(2000);
+    EXPECT_EQ(k.log, (std::vector<std::string>{"down 16 @0", "down 16 @500", "down 16 @533",
+                                               "down 16 @600", "down 16 @600", "up 16 @610"}));
+    EXPECT_FALSE(k.keys.NextRepeat());
+}
+
+TEST(HeldKeys, KeysTheWindowSystemRepeatsGetNoneOfOurs) {
+    HeldKeysOnAClock k;
+    k.keys.Down(37, false);  // known to repeat
+    EXPECT_FALSE(k.keys.NextRepeat());
+    k.keys.Down(17, true);  // thought not to, until the window system repeats it after all
+    k.now = 450;
+    k.keys.SystemRepeat(17);
+    k.At(1000);
+    k.keys.Down(37, false);  // a press of a held key is a key-down all the same
+    EXPECT_EQ(k.log, (std::vector<std::string>{"down 37 @0", "down 17 @0", "down 17 @450",
+                                               "down 37 @1000"}));
+    EXPECT_FALSE(k.keys.NextRepeat());
+}
+
+TEST(HeldKeys, ReleaseAllEndsEveryKeyAndItsRepeats) {
+    HeldKeysOnAClock k;
+    k.keys.Down(16, true);
+    k.keys.Down(38, false);
+    k.now = 100;
+    k.keys.Down(17, true);
+    EXPECT_EQ(k.keys.NextRepeat(), 500);
+    k.keys.ReleaseAll();
+    k.At(5000);
+    k.keys.ReleaseAll();
+    EXPECT_EQ(k.log, (std::vector<std::string>{"down 16 @0", "down 38 @0", "down 17 @100",
+                                               "up 16 @100", "up 38 @100", "up 17 @100"}));
+    EXPECT_TRUE(k.keys.held().empty());
+}
+
+TEST(HeldKeys, AfterALongStallTheRepeatsStartAfresh) {
+    HeldKeysOnAClock k;
+    k.keys.Down(16, true);
+    k.At(5000);
+    EXPECT_EQ(k.log.size(), 2u);
+    EXPECT_EQ(k.keys.NextRepeat(), 5033);
+}
+
+TEST_F(ShellTest, HeldModifiersRepeatAndKeysTheSystemRepeatsDoNot) {
+    shell.keys().SetRate({20, 10});
+    auto count = [&](const std::string& s) {
+        return std::count(game.log.begin(), game.log.end(), s);
+    };
+    Press(Qt::Key_Shift);
+    EXPECT_TRUE(WaitFor([&] { return count("down 16") >= 4; }));
+    Release(Qt::Key_Shift);
+    const auto shifts = count("down 16");
+    // An arrow repeats by the window system's own repeats only; Ctrl stops taking ours the
+    // moment the window system repeats it.
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Control);
+    Press(Qt::Key_Control, true);
+    WaitFor([] { return false; }, 150);
+    EXPECT_EQ(count("down 16"), shifts);
+    EXPECT_EQ(count("down 37"), 1);
+    EXPECT_EQ(count("down 17"), 2);
+    Release(Qt::Key_Left);
+    Release(Qt::Key_Control);
+}
+
 TEST_F(ShellTest, KeysReachTheMainWindowAndRepeatedReleasesAreDropped) {
     Press(Qt::Key_Left);
     // The window system repeats a held key as release-press pairs.
@@ -176,21 +266,94 @@ TEST_F(ShellTest, LosingTheKeyboardReleasesEveryHeldKey) {
     EXPECT_TRUE(game.log.empty());
 }
 
-TEST_F(ShellTest, AnOpenMenuReleasesHeldKeysToo) {
-    // The frames go on while a menu is open, and the menu has the keyboard.
+TEST_F(ShellTest, AnOpenMenuReleasesHeldKeysAndHoldsTheFrames) {
+    int frames = 0;
+    game.main.OnIdle = [&](bool& done) {
+        done = false;
+        ++frames;
+    };
     Press(Qt::Key_Up);
     game.log.clear();
-    QMenu* options = shell.action(game.Options)->menu();
-    ASSERT_NE(options, nullptr);
-    options->popup(QPoint(10, 10));
+    // A submenu open counts as much as a menu of the bar.
+    QMenu* size = shell.action(game.Size)->menu();
+    ASSERT_NE(size, nullptr);
+    size->popup(QPoint(10, 10));
     ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
     EXPECT_EQ(game.log, (std::vector<std::string>{"up 38"}));
-    options->close();
+
+    shell.RunFrame();
+    shell.RunFrame();
+    EXPECT_EQ(frames, 0);
+    // Timer ticks go on meanwhile.
+    int ticks = 0;
+    game.repeat.OnTimer = [&] { ++ticks; };
+    game.repeat.Interval = 5;
+    game.repeat.Enabled = true;
+    shell.Mirror();
+    EXPECT_TRUE(WaitFor([&] { return ticks >= 2; }));
+    EXPECT_EQ(frames, 0);
+
+    // Closed, the frames come back by themselves.
+    size->close();
+    EXPECT_TRUE(WaitFor([&] { return frames >= 1; }));
+}
+
+TEST_F(ShellTest, F10AndALoneAltOpenTheMenuBarWhichAnswersTheKeyboard) {
+    int frames = 0;
+    game.main.OnIdle = [&](bool& done) {
+        done = false;
+        ++frames;
+    };
+    auto popup = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    QMenu* file = shell.action(game.File)->menu();
+    QMenu* options = shell.action(game.Options)->menu();
+
+    for (int opener : {int(Qt::Key_F10), int(Qt::Key_Alt)}) {
+        SCOPED_TRACE(opener);
+        game.log.clear();
+        Press(opener);
+        Release(opener);
+        ASSERT_TRUE(WaitFor([&] { return popup() == file; }));
+        // Inside the menu the keys are the menu's: the game sees none and runs no frame.
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Space);
+        Release(Qt::Key_Space);
+        shell.RunFrame();
+        EXPECT_EQ(frames, 0);
+        Press(Qt::Key_Escape);
+        EXPECT_TRUE(WaitFor([&] { return popup() == nullptr && frames > 0; }));
+        // Escape gave the keyboard back to the game, not to a highlighted menu bar.
+        Press(Qt::Key_Left);
+        Release(Qt::Key_Left);
+        EXPECT_EQ(game.log.back(), "up 37");
+        frames = 0;
+    }
+    // Alt reaches the game like any other key; so does a key pressed with it.
+    EXPECT_EQ(game.log, (std::vector<std::string>{"down 18", "up 18", "down 37", "up 37"}));
+    game.log.clear();
+    Press(Qt::Key_Alt);
+    Press(Qt::Key_Left);
+    Release(Qt::Key_Left);
+    Release(Qt::Key_Alt);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(game.log, (std::vector<std::string>{"down 18", "down 37", "up 37", "up 18"}));
+
+    // Right goes on to the next menu, Down to an item, Return picks it.
+    Press(Qt::Key_F10);
+    ASSERT_TRUE(WaitFor([&] { return popup() == file; }));
+    Press(Qt::Key_Right);
+    ASSERT_TRUE(WaitFor([&] { return popup() == options; }));
+    for (int i = 0; i < 4 && options->activeAction() != shell.action(game.Fast); ++i)
+        Press(Qt::Key_Down);
+    ASSERT_EQ(options->activeAction(), shell.action(game.Fast));
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(WaitFor([&] { return game.Fast.Checked && popup() == nullptr; }));
 }
 
 TEST_F(ShellTest, GameKeysReachTheGameWhateverHasFocusAndDoNothingElseInQt) {
     // A push button in the window holds the focus: the game still sees every key first, the
-    // button is not pressed by Space, Tab moves no focus and Alt or F10 open no menu.
+    // button is not pressed by Space and Tab moves no focus.
     QPushButton other(shell.view(game.main));
     other.setFocusPolicy(Qt::StrongFocus);
     other.show();
@@ -199,7 +362,7 @@ TEST_F(ShellTest, GameKeysReachTheGameWhateverHasFocusAndDoNothingElseInQt) {
     other.setFocus();
     ASSERT_EQ(QApplication::focusWidget(), &other);
     for (int key : {int(Qt::Key_Left), int(Qt::Key_Right), int(Qt::Key_Up), int(Qt::Key_Down),
-                    int(Qt::Key_Space), int(Qt::Key_Tab), int(Qt::Key_Alt), int(Qt::Key_F10)}) {
+                    int(Qt::Key_Space), int(Qt::Key_Tab)}) {
         Press(key);
         Release(key);
         QCoreApplication::processEvents();
@@ -211,8 +374,7 @@ TEST_F(ShellTest, GameKeysReachTheGameWhateverHasFocusAndDoNothingElseInQt) {
     // Each key once down and once up, in order.
     EXPECT_EQ(game.log,
               (std::vector<std::string>{"down 37", "up 37", "down 39", "up 39", "down 38", "up 38",
-                                        "down 40", "up 40", "down 32", "up 32", "down 9", "up 9",
-                                        "down 18", "up 18", "down 121", "up 121"}));
+                                        "down 40", "up 40", "down 32", "up 32", "down 9", "up 9"}));
 }
 
 TEST_F(ShellTest, MenuShortcutRunsTheItemAndNotTheKeyHandler) {

@@ -32,6 +32,13 @@ void Shell::RunDeferred() {
 void Shell::RunFrame() {
     if (in_frame_ || main_ == nullptr || main_closed_) return;
     ui::Window& w = *main_->window;
+    // The menu loop of the platform the game was made for held the idle handler: while a menu
+    // is open the game stands still, and the frame after it starts a budget of its own.
+    if (MenuOpen()) {
+        menu_hold_ = true;
+        if (frame_timer_ != nullptr) frame_timer_->stop();
+        return;
+    }
     if (!w.OnIdle) {
         idle_paused_ = true;
         if (frame_timer_ != nullptr) frame_timer_->stop();

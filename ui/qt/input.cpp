@@ -1,23 +1,34 @@
-// Events of the window system as the game sees them: keys of the main window, and the moments
-// the game loses the keyboard.
+// Events of the window system as the game sees them: keys of the main window, the keys that
+// open its menu bar, and the moments the game loses the keyboard.
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/qt/client_view.h"
+#include "ui/qt/desktop_keys.h"
+#include "ui/qt/platform.h"
 #include "ui/qt/shell.h"
 #include "ui/qt/window_entry.h"
 
 namespace ui::qt {
 namespace {
 
-// Keys that would hand the keyboard to the menu bar.
+// Keys that would hand the keyboard to the menu bar or the desktop: they stay with the game,
+// which opens the menu bar itself for F10 and a lone Alt.
 bool IsMenuKey(int key) {
     return key == Qt::Key_Alt || key == Qt::Key_AltGr || key == Qt::Key_Meta ||
            key == Qt::Key_Super_L || key == Qt::Key_Super_R || key == Qt::Key_F10;
+}
+
+bool IsMenuPopup(QObject* object) {
+    return object != nullptr && object->isWidgetType() &&
+           static_cast<QWidget*>(object)->windowType() == Qt::Popup;
 }
 
 }  // namespace
@@ -32,6 +43,17 @@ void Shell::SendKey(int vk, bool down) {
     }
 }
 
+void Shell::ScheduleRepeat() {
+    if (repeat_timer_ == nullptr) return;
+    const std::optional<std::int64_t> next = keys_.NextRepeat();
+    if (!next) {
+        repeat_timer_->stop();
+        return;
+    }
+    const std::int64_t wait = *next - QtPlatform::MonotonicMicros() / 1000;
+    repeat_timer_->start(static_cast<int>(std::max<std::int64_t>(0, wait)));
+}
+
 bool Shell::InMainWindow(QObject* object) const {
     if (main_frame_ == nullptr || object == nullptr) return false;
     if (object->isWidgetType()) return static_cast<QWidget*>(object)->window() == main_frame_;
@@ -39,10 +61,43 @@ bool Shell::InMainWindow(QObject* object) const {
     return false;
 }
 
+bool Shell::MenuOpen() const {
+    if (main_frame_ == nullptr) return false;
+    // Only the main window has menus.
+    if (qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr) return true;
+    const QMenuBar* bar = main_frame_->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    return bar != nullptr && bar->hasFocus();
+}
+
+void Shell::OpenMenuBar() {
+    if (main_frame_ == nullptr || main_closed_) return;
+    QMenuBar* bar = main_frame_->menuBar();
+    for (QAction* a : bar->actions()) {
+        if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+            bar->setActiveAction(a);
+            return;
+        }
+    }
+}
+
+void Shell::AfterMenuClosed() {
+    if (MenuOpen()) {
+        // Escape from a menu leaves Qt's menu bar highlighted and holding the keyboard; the
+        // game's menu bar gives it straight back to the game.
+        if (QApplication::activePopupWidget() == nullptr && main_ != nullptr) {
+            main_->view->setFocus(Qt::OtherFocusReason);
+        }
+        if (MenuOpen()) return;
+    }
+    if (!menu_hold_) return;
+    menu_hold_ = false;
+    if (frame_timer_ != nullptr && !main_closed_ && !in_frame_) frame_timer_->start();
+}
+
 bool Shell::HandleKey(QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (event->type() == QEvent::ShortcutOverride) {
-        // Alt and F10 stay with the game; F1 and F2 go on to the menu's shortcuts.
+        // F1 and F2 go on to the menu's shortcuts.
         if (IsMenuKey(key->key())) {
             event->accept();
             return true;
@@ -51,21 +106,37 @@ bool Shell::HandleKey(QEvent* event) {
     }
     event->accept();
     if (key->key() == 0 || main_closed_) return true;
+    const bool press = event->type() == QEvent::KeyPress;
+    if (key->key() == Qt::Key_F10) {
+        if (press && !key->isAutoRepeat()) OpenMenuBar();
+        return true;
+    }
+    const bool lone_alt_released =
+        !press && !key->isAutoRepeat() && key->key() == Qt::Key_Alt && alt_alone_;
+    if (press && !key->isAutoRepeat()) alt_alone_ = key->key() == Qt::Key_Alt;
+
     const int vk = VirtualKey(key->key());
-    if (event->type() == QEvent::KeyPress) {
+    if (press) {
         // A repeated press is a key-down like the first.
-        keys_.Down(vk);
+        if (key->isAutoRepeat() && keys_.IsHeld(vk))
+            keys_.SystemRepeat(vk);
+        else
+            keys_.Down(vk, !key->isAutoRepeat() && !SystemRepeats(*key));
     } else {
         // The window system repeats a held key as release-press pairs; only the real
         // release counts.
         if (key->isAutoRepeat()) return true;
         keys_.Up(vk);
     }
+    if (lone_alt_released) {
+        alt_alone_ = false;
+        OpenMenuBar();
+    }
     return true;
 }
 
 bool Shell::eventFilter(QObject* watched, QEvent* event) {
-    if (idle_paused_ && frame_timer_ != nullptr && !main_closed_ && !in_frame_) {
+    if (idle_paused_ && !menu_hold_ && frame_timer_ != nullptr && !main_closed_ && !in_frame_) {
         idle_paused_ = false;
         frame_timer_->start();
     }
@@ -73,19 +144,28 @@ bool Shell::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
-            if (InMainWindow(watched) && QApplication::activePopupWidget() == nullptr)
-                return HandleKey(event);
+            if (InMainWindow(watched) && !MenuOpen()) return HandleKey(event);
             break;
         case QEvent::WindowDeactivate:
         case QEvent::Hide:
             // No ant walks on by itself while the game does not have the keyboard.
-            if (watched == main_frame_) keys_.ReleaseAll();
+            if (watched == main_frame_) {
+                keys_.ReleaseAll();
+                alt_alone_ = false;
+            }
+            // A menu closing: the game goes on once no other menu has taken its place.
+            if (IsMenuPopup(watched)) QTimer::singleShot(0, this, [this] { AfterMenuClosed(); });
+            break;
+        case QEvent::FocusOut:
+            if (qobject_cast<QMenuBar*>(watched) != nullptr)
+                QTimer::singleShot(0, this, [this] { AfterMenuClosed(); });
             break;
         case QEvent::Show:
-            // An open menu has the keyboard too, while the frames go on.
-            if (watched->isWidgetType() &&
-                static_cast<QWidget*>(watched)->windowType() == Qt::Popup)
+            // An open menu has the keyboard.
+            if (IsMenuPopup(watched)) {
                 keys_.ReleaseAll();
+                alt_alone_ = false;
+            }
             break;
         default:
             break;

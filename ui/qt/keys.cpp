@@ -42,25 +42,79 @@ int VirtualKey(int qtKey) {
     return qtKey;  // Qt's own codes for special keys lie far above every code above
 }
 
-void HeldKeys::Down(int vk) {
-    if (!IsHeld(vk)) held_.push_back(vk);
+HeldKeys::Key* HeldKeys::Find(int vk) {
+    for (Key& k : keys_) {
+        if (k.vk == vk) return &k;
+    }
+    return nullptr;
+}
+
+void HeldKeys::Down(int vk, bool repeat) {
+    if (Find(vk) == nullptr) {
+        keys_.push_back(Key{vk, repeat, now_() + rate_.delay_ms});
+        Changed();
+    }
+    send_(vk, true);
+}
+
+void HeldKeys::SystemRepeat(int vk) {
+    if (Key* k = Find(vk); k != nullptr && k->repeat) {
+        k->repeat = false;
+        Changed();
+    }
     send_(vk, true);
 }
 
 void HeldKeys::Up(int vk) {
-    held_.erase(std::remove(held_.begin(), held_.end(), vk), held_.end());
+    if (std::erase_if(keys_, [vk](const Key& k) { return k.vk == vk; }) > 0) Changed();
     send_(vk, false);
 }
 
 void HeldKeys::ReleaseAll() {
-    std::vector<int> held;
-    held.swap(held_);
-    for (int vk : held)
-        send_(vk, false);
+    std::vector<Key> held;
+    held.swap(keys_);
+    if (!held.empty()) Changed();
+    for (const Key& k : held)
+        send_(k.vk, false);
+}
+
+void HeldKeys::Repeat() {
+    const std::int64_t now_ms = now_();
+    const int interval = std::max(1, rate_.interval_ms);
+    for (;;) {
+        Key* next = nullptr;
+        for (Key& k : keys_) {
+            if (k.repeat && k.due_ms <= now_ms && (next == nullptr || k.due_ms < next->due_ms))
+                next = &k;
+        }
+        if (next == nullptr) break;
+        // Repeats missed while the program was busy (a frame, a handler) come now, as queued
+        // repeats of the window system would; after a long stall the count starts afresh.
+        if (now_ms - next->due_ms > rate_.delay_ms) next->due_ms = now_ms;
+        next->due_ms += interval;
+        const int vk = next->vk;
+        send_(vk, true);  // may release keys: `next` is not used after it
+    }
+    Changed();
+}
+
+std::optional<std::int64_t> HeldKeys::NextRepeat() const {
+    std::optional<std::int64_t> next;
+    for (const Key& k : keys_) {
+        if (k.repeat && (!next || k.due_ms < *next)) next = k.due_ms;
+    }
+    return next;
 }
 
 bool HeldKeys::IsHeld(int vk) const {
-    return std::find(held_.begin(), held_.end(), vk) != held_.end();
+    return std::any_of(keys_.begin(), keys_.end(), [vk](const Key& k) { return k.vk == vk; });
+}
+
+std::vector<int> HeldKeys::held() const {
+    std::vector<int> vks;
+    for (const Key& k : keys_)
+        vks.push_back(k.vk);
+    return vks;
 }
 
 }  // namespace ui::qt

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace ui::qt {
@@ -8,28 +10,69 @@ namespace ui::qt {
 // The virtual-key code the game knows for a Qt key (ui/vkeys.h).
 int VirtualKey(int qtKey);
 
-// The one place in the shell that knows which keys are held. Every source of keys ends here,
-// in Down and Up, and goes on to the game as its key-down and key-up: so a key is released
-// exactly once whichever source let go of it, and ReleaseAll reaches every one of them.
+// How the desktop repeats a held key: the wait before the first repeat, then the time
+// between two repeats.
+struct RepeatRate {
+    int delay_ms = 500;
+    int interval_ms = 33;  // 30 a second
+};
+
+// The one place in the shell that knows which keys are held. Every source of keys (the
+// keyboard, a game controller, the repeats made here) ends in Down and Up and goes on to the
+// game as its key-down and key-up: so a key is released exactly once whichever source let go
+// of it, and ReleaseAll reaches every one of them.
+//
+// The game expects every held key to repeat its key-down, as the platform it was made for
+// did. A source that does not repeat a key itself asks for repeats with `repeat`; they come
+// from Repeat(), which the shell calls when NextRepeat() is due. A key the window system
+// turns out to repeat after all (SystemRepeat) gets no more of ours, so no key ever repeats
+// twice as fast as the desktop says.
 class HeldKeys {
   public:
-    // `send(vk, down)` hands one key-down or key-up to the game.
-    explicit HeldKeys(std::function<void(int vk, bool down)> send) : send_(std::move(send)) {}
+    // `send(vk, down)` hands one key-down or key-up to the game; `now` reads a monotonic
+    // millisecond clock; `changed` is told whenever NextRepeat() may have moved.
+    HeldKeys(std::function<void(int vk, bool down)> send, std::function<std::int64_t()> now,
+             std::function<void()> changed = {})
+        : send_(std::move(send)), now_(std::move(now)), changed_(std::move(changed)) {}
 
-    // A press, or a repeat of a held key: every one is a key-down for the game.
-    void Down(int vk);
+    void SetRate(RepeatRate rate) { rate_ = rate; }
+    RepeatRate rate() const { return rate_; }
+
+    // A press. A press of a key already held is a key-down all the same (the game cannot tell
+    // a repeat from a press); it does not move the key's own repeats.
+    void Down(int vk, bool repeat);
+    // A repeat the window system made: a key-down, and from now on the only repeats of `vk`.
+    void SystemRepeat(int vk);
     // The release. It reaches the game even for a key pressed before the window had the
     // keyboard: the game then lets go of something it never saw pressed, which it ignores.
     void Up(int vk);
     // A key-up for every key still held, when the game loses the keyboard.
     void ReleaseAll();
 
+    // The key-downs of every made-up repeat due by now, in the order they fell due.
+    void Repeat();
+    // When the next made-up repeat is due; none while no held key is repeated here.
+    std::optional<std::int64_t> NextRepeat() const;
+
     bool IsHeld(int vk) const;
-    const std::vector<int>& held() const { return held_; }
+    std::vector<int> held() const;
 
   private:
+    struct Key {
+        int vk;
+        bool repeat;          // whether the repeats are made here
+        std::int64_t due_ms;  // the next one
+    };
+    Key* Find(int vk);
+    void Changed() {
+        if (changed_) changed_();
+    }
+
     std::function<void(int, bool)> send_;
-    std::vector<int> held_;  // in the order they went down
+    std::function<std::int64_t()> now_;
+    std::function<void()> changed_;
+    RepeatRate rate_;
+    std::vector<Key> keys_;  // in the order they went down
 };
 
 }  // namespace ui::qt

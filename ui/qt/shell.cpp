@@ -15,7 +15,8 @@ Shell::Shell(QtPlatform* platform)
     : platform_(platform),
       menus_([this](std::function<void()> h) { Dispatch(std::move(h)); }),
       timers_([this](std::function<void()> h) { Dispatch(std::move(h)); }),
-      keys_([this](int vk, bool down) { SendKey(vk, down); }) {
+      keys_([this](int vk, bool down) { SendKey(vk, down); },
+            [] { return QtPlatform::MonotonicMicros() / 1000; }, [this] { ScheduleRepeat(); }) {
     qApp->setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(this);
     if (platform_ != nullptr) {
@@ -32,6 +33,7 @@ Shell::~Shell() {
     if (qApp != nullptr) qApp->removeEventFilter(this);
     timers_.StopAll();
     delete frame_timer_;
+    delete repeat_timer_;
     // Small windows belong to the main window when there is one; delete them first anyway.
     for (auto& w : windows_) {
         if (!w->isMain) delete w->top;
@@ -75,6 +77,7 @@ void Shell::OnMainClosed() {
     if (main_closed_) return;
     main_closed_ = true;
     if (frame_timer_ != nullptr) frame_timer_->stop();
+    if (repeat_timer_ != nullptr) repeat_timer_->stop();
     timers_.StopAll();
     for (auto& w : windows_) {
         if (!w->isMain) w->view->hide();

@@ -87,8 +87,14 @@ class Shell : public QObject {
     void PaintWindow(WindowEntry& w);
     void MirrorWindow(WindowEntry& w);
     void SendKey(int vk, bool down);
+    void ScheduleRepeat();
     bool InMainWindow(QObject* object) const;
     bool HandleKey(QEvent* event);
+    // Whether a menu of the main window has the keyboard: a menu or submenu open, or the menu
+    // bar itself in keyboard mode.
+    bool MenuOpen() const;
+    void OpenMenuBar();
+    void AfterMenuClosed();
     WindowEntry* Find(const ui::Window& window) const;
 
     QtPlatform* platform_;
@@ -100,10 +106,13 @@ class Shell : public QObject {
     Timers timers_;
     HeldKeys keys_;
     QTimer* frame_timer_ = nullptr;
+    QTimer* repeat_timer_ = nullptr;  // the next made-up key repeat
     std::vector<std::function<void()>> deferred_;
     bool in_frame_ = false;
     bool presented_ = false;
     bool idle_paused_ = false;
+    bool menu_hold_ = false;  // frames wait for the open menu to close
+    bool alt_alone_ = false;  // Alt is down and no other key went down since
     bool main_closed_ = false;
     FrameLog frame_log_;
 };

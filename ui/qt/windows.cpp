@@ -15,6 +15,7 @@
 
 #include "ui/qt/client_view.h"
 #include "ui/qt/convert.h"
+#include "ui/qt/desktop_keys.h"
 #include "ui/qt/enlarge.h"
 #include "ui/qt/shell.h"
 #include "ui/qt/window_entry.h"
@@ -84,6 +85,12 @@ void Shell::AddMainWindow(ui::Window& window) {
     frame_timer_ = new QTimer;
     frame_timer_->setInterval(0);
     QObject::connect(frame_timer_, &QTimer::timeout, [this] { RunFrame(); });
+
+    repeat_timer_ = new QTimer;
+    repeat_timer_->setSingleShot(true);
+    repeat_timer_->setTimerType(Qt::PreciseTimer);
+    QObject::connect(repeat_timer_, &QTimer::timeout, [this] { keys_.Repeat(); });
+    keys_.SetRate(DesktopRepeatRate());
     Mirror();
 }
 
