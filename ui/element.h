@@ -183,11 +183,17 @@ struct Window {
     // window, ends the program.
     bool closeRequested = false;
     std::uint32_t redraws = 0;  // counts requests to redraw the whole window at once
+    // Set by the shell that shows the window: paints the whole window now, before the game
+    // goes on.
+    std::function<void()> repaint;
 
     void Show() { Visible = true; }
     void Hide() { Visible = false; }
     void Close() { closeRequested = true; }
-    void Redraw() { ++redraws; }
+    void Redraw() {
+        ++redraws;
+        if (repaint) repaint();
+    }
 };
 
 }  // namespace ui

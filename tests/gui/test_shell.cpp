@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -20,8 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/program_fixture.h"
 #include "ui/element.h"
 #include "ui/qt/platform.h"
+#include "ui/qt/render.h"
 #include "ui/qt/shell.h"
 
 // Qt's own entry for a key event from the window system, shortcuts first; its tests use it too.
@@ -676,6 +679,50 @@ TEST_F(ShellTest, SmallWindowCloseBoxOnlyHidesIt) {
     shell.Mirror();
     EXPECT_TRUE(top->isVisible());
     EXPECT_TRUE(shell.mainWindow()->isVisible());
+}
+
+// Calls `paint` with the client picture whenever the widget is painted.
+class PaintWatch : public QObject {
+  public:
+    PaintWatch(QWidget* view, std::function<void()> paint) : paint_(std::move(paint)) {
+        view->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) paint_();
+        return false;
+    }
+
+  private:
+    std::function<void()> paint_;
+};
+
+TEST(LevelBuilder, ItsOneRedrawIsPaintedAtOnceWithLoadingOnIt) {
+    ASSERT_EQ(QFontInfo(ui::qt::FontFor(ui::Font{})).family(), QStringLiteral("Liberation Sans"));
+    testing_support::Program program;
+    hosti::TForce& f = program.f();
+    Shell shell;
+    shell.AddMainWindow(f);
+    shell.mainWindow()->show();
+    ASSERT_TRUE(WaitFor([&] { return shell.view(f)->isVisible(); }));
+    QCoreApplication::processEvents();
+
+    std::vector<QImage> painted;
+    PaintWatch watch(shell.view(f), [&] { painted.push_back(shell.picture(f).copy()); });
+    // The builder runs inside the menu's handler, with no frame and no event loop after it.
+    shell.action(f.NewGame1)->trigger();
+    ASSERT_EQ(program.gs().level, 1);
+    ASSERT_EQ(painted.size(), 1u);
+    EXPECT_FALSE(f.loading1.Visible);  // gone again once the picture was shown
+
+    // The red letters of the label where the builder put it, on the level's ground.
+    const QImage& shown = painted.front();
+    int red = 0;
+    for (int y = 176; y < 176 + 16; ++y)
+        for (int x = 224; x < 224 + 64; ++x)
+            red += shown.pixel(x, y) == qRgb(255, 0, 0);
+    EXPECT_GT(red, 30) << "no \"Loading...\" on the painted picture";
+    const QImage now = ui::qt::Renderer().Render(f);
+    EXPECT_EQ(now.copy(0, 0, 512, 170), shown.copy(0, 0, 512, 170)) << "the level's picture";
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ Shell::~Shell() {
     if (platform_ != nullptr) platform_->SetPresentHook({});
     if (qApp != nullptr) qApp->removeEventFilter(this);
     timers_.StopAll();
+    // The game's windows outlive the shell.
+    for (auto& w : windows_)
+        w->window->repaint = nullptr;
     delete frame_timer_;
     delete repeat_timer_;
     // Small windows belong to the main window when there is one; delete them first anyway.

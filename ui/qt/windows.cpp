@@ -81,6 +81,7 @@ void Shell::AddMainWindow(ui::Window& window) {
     main_ = entry.get();
     windows_.push_back(std::move(entry));
     timers_.Add(window);
+    window.repaint = [this] { Present(); };
 
     frame_timer_ = new QTimer;
     frame_timer_->setInterval(0);
@@ -120,8 +121,13 @@ void Shell::AddWindow(ui::Window& window) {
         entry->buttons.push_back(ButtonEntry{&b, push, {}});
     }
 
+    WindowEntry& w = *entry;
     windows_.push_back(std::move(entry));
     timers_.Add(window);
+    window.repaint = [this, &w] {
+        PaintWindow(w);
+        w.view->repaint();
+    };
     Mirror();
 }
 
