@@ -18,7 +18,9 @@ ClientView::ClientView(Shell& shell, ui::Window& window, QWidget* parent, Qt::Wi
 
 void ClientView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (image_ != nullptr) PaintClient(p, *image_, n_, QSizeF(size()), background_);
+    // Where a fractional device pixel ratio leaves the picture short of the widget, black:
+    // the screen around the game, never a colour of the game's own.
+    if (image_ != nullptr) PaintClient(p, *image_, n_, QSizeF(size()), Qt::black);
 }
 
 void ClientView::closeEvent(QCloseEvent* event) {

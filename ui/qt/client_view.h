@@ -18,10 +18,9 @@ class ClientView : public QWidget {
     ClientView(Shell& shell, ui::Window& window, QWidget* parent, Qt::WindowFlags flags);
 
     // The picture to show, each of its pixels on n by n device pixels.
-    void Show(const QImage* image, int n, QColor background) {
+    void Show(const QImage* image, int n) {
         image_ = image;
         n_ = n;
-        background_ = background;
     }
 
   protected:
@@ -36,7 +35,6 @@ class ClientView : public QWidget {
     ui::Window& window_;
     const QImage* image_ = nullptr;
     int n_ = 1;
-    QColor background_ = Qt::black;
 };
 
 }  // namespace ui::qt

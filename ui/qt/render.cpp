@@ -185,15 +185,17 @@ void PaintClient(QPainter& p, const QImage& client, int n, QSizeF widgetSize, QC
         const double ratio = p.deviceTransform().m11() > 0 ? p.deviceTransform().m11() : 1.0;
         covered = QSizeF(client.width() * n / ratio, client.height() * n / ratio);
     }
+    // The slivers reach a device pixel past the widget: a half-covered last column at a
+    // fractional ratio is painted too, and the painter clips the rest.
     if (covered.width() < widgetSize.width()) {
-        p.fillRect(
-            QRectF(covered.width(), 0, widgetSize.width() - covered.width(), widgetSize.height()),
-            background);
+        p.fillRect(QRectF(covered.width(), 0, widgetSize.width() - covered.width() + 1,
+                          widgetSize.height() + 1),
+                   background);
     }
     if (covered.height() < widgetSize.height()) {
-        p.fillRect(
-            QRectF(0, covered.height(), covered.width(), widgetSize.height() - covered.height()),
-            background);
+        p.fillRect(QRectF(0, covered.height(), covered.width() + 1,
+                          widgetSize.height() - covered.height() + 1),
+                   background);
     }
 }
 

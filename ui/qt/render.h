@@ -74,7 +74,7 @@ int DevicePixelsPerGamePixel(int scale, double devicePixelRatio);
 
 // Shows the client picture on a widget of `widgetSize`, each game pixel on n by n device
 // pixels, enlarged in one pass into what the painter paints on; any sliver the picture does
-// not cover, at a fractional ratio, gets the window colour.
+// not cover, at a fractional ratio, gets `background`.
 void PaintClient(QPainter& painter, const QImage& client, int n, QSizeF widgetSize,
                  QColor background);
 

@@ -139,7 +139,7 @@ void Shell::PaintWindow(WindowEntry& w) {
     if (w.client.size() != size) w.client = QImage(size, QImage::Format_RGB32);
     renderer_.Render(window, w.client);
     w.changed = Changes(w.client, w.previous);
-    w.view->Show(&w.client, w.n, ToQColor(window.color));
+    w.view->Show(&w.client, w.n);
 }
 
 void Shell::MirrorWindow(WindowEntry& w) {
