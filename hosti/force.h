@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "sotilas/movement_state.h"
 #include "ui/element.h"
@@ -14,6 +15,10 @@ namespace hosti {
 // `toxic0[2]` the poison marker "toxic02". Index 0 of every family is unused.
 struct TForce : ui::Window {
     TForce();
+
+    // The caption the window, an element or a menu item of this name has at design time; null
+    // when it has none.
+    static const char* DesignCaption(std::string_view name);
 
     // Tags that carry something other than a direction.
     // The level's ground style 1..5, kept on the first tile.

@@ -1,0 +1,292 @@
+#pragma once
+
+// A window's elements, menu items and timers written down once, as tables in drawing order,
+// and built by walking them. A row reaches its element through an accessor that names the
+// window's member (the macros at the end), so the named members stay what the game uses.
+
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string_view>
+
+#include "ui/element.h"
+
+namespace ui {
+
+struct Rect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+inline constexpr bool kShown = true;
+inline constexpr bool kHidden = false;
+
+// What a row gives its element. Only the parts of the element's own kind are read.
+struct Look {
+    const char* name = nullptr;
+    Rect rect;
+    bool visible = kShown;
+    std::int32_t tag = 0;
+    // Sprite
+    const char* picture = nullptr;  // the picture's name; none when null
+    const char* hint = nullptr;
+    // Sprite and label: a sprite sizes itself to its picture, a label to its one-line text.
+    bool autoSize = false;
+    // Label and button
+    const char* caption = nullptr;
+    Font font;
+    Align alignment = Align::Left;
+    // Bar
+    Color fill = colors::White;
+    bool outlined = false;
+    Color outline = colors::Black;
+};
+
+using PictureLookup = const Picture* (*)(std::string_view name);
+
+// Gives `e` the row's name, design rectangle, visibility and content.
+void Apply(Element& e, const Look& look, const char* name, PictureLookup find);
+
+template <typename W>
+struct Row : Look {
+    Element& (*element)(W&, int k) = nullptr;
+    // A run of a numbered family: members first..last, named by the printf pattern `name` and
+    // placed by `place`; a single element has no `place`.
+    int first = 0, last = 0;
+    Rect (*place)(int k) = nullptr;
+
+    constexpr Row Tag(std::int32_t t) const {
+        Row r = *this;
+        r.tag = t;
+        return r;
+    }
+    constexpr Row Picture(const char* p) const {
+        Row r = *this;
+        r.picture = p;
+        return r;
+    }
+    constexpr Row Hint(const char* h) const {
+        Row r = *this;
+        r.hint = h;
+        return r;
+    }
+    constexpr Row AutoSize() const {
+        Row r = *this;
+        r.autoSize = true;
+        return r;
+    }
+    // A label that keeps its rectangle and breaks its text at spaces.
+    constexpr Row Fixed() const {
+        Row r = *this;
+        r.autoSize = false;
+        return r;
+    }
+    constexpr Row Aligned(Align a) const {
+        Row r = *this;
+        r.alignment = a;
+        return r;
+    }
+    constexpr Row Outline(Color c) const {
+        Row r = *this;
+        r.outlined = true;
+        r.outline = c;
+        return r;
+    }
+};
+
+template <typename W>
+constexpr Row<W> Pic(Element& (*element)(W&, int), const char* name, Rect rect,
+                     bool visible = kShown) {
+    Row<W> r;
+    r.element = element;
+    r.name = name;
+    r.rect = rect;
+    r.visible = visible;
+    return r;
+}
+
+// Sprites first..last of a family, named by `pattern` ("ant%02d") and placed by `place`.
+template <typename W>
+constexpr Row<W> Pics(Element& (*element)(W&, int), const char* pattern, int first, int last,
+                      Rect (*place)(int k), bool visible = kShown) {
+    Row<W> r = Pic(element, pattern, Rect{}, visible);
+    r.first = first;
+    r.last = last;
+    r.place = place;
+    return r;
+}
+
+// A label sizes itself to its text unless the row says Fixed().
+template <typename W>
+constexpr Row<W> Text(Element& (*element)(W&, int), const char* name, Rect rect, bool visible,
+                      const char* caption, Font font) {
+    Row<W> r;
+    r.element = element;
+    r.name = name;
+    r.rect = rect;
+    r.visible = visible;
+    r.caption = caption;
+    r.font = font;
+    r.autoSize = true;
+    return r;
+}
+
+template <typename W>
+constexpr Row<W> Box(Element& (*element)(W&, int), const char* name, Rect rect, bool visible,
+                     Color fill) {
+    Row<W> r;
+    r.element = element;
+    r.name = name;
+    r.rect = rect;
+    r.visible = visible;
+    r.fill = fill;
+    return r;
+}
+
+template <typename W>
+constexpr Row<W> PushButton(Element& (*element)(W&, int), const char* name, Rect rect,
+                            const char* caption) {
+    Row<W> r;
+    r.element = element;
+    r.name = name;
+    r.rect = rect;
+    r.caption = caption;
+    return r;
+}
+
+// Builds the window's elements in the table's order, which is the drawing order.
+template <typename W>
+void BuildElements(W& w, std::span<const Row<W>> rows, PictureLookup find) {
+    for (const Row<W>& row : rows) {
+        if (row.place == nullptr) {
+            Element& e = row.element(w, 0);
+            Apply(e, row, row.name, find);
+            w.elements.push_back(&e);
+            continue;
+        }
+        for (int k = row.first; k <= row.last; ++k) {
+            Element& e = row.element(w, k);
+            Look look = row;
+            look.rect = row.place(k);
+            char name[32];
+            std::snprintf(name, sizeof name, row.name, k);
+            Apply(e, look, name, find);
+            w.elements.push_back(&e);
+        }
+    }
+}
+
+// One item of a menu bar, at its depth in the tree: 0 on the bar, 1 in a menu, 2 in a submenu.
+template <typename W>
+struct MenuRow {
+    MenuItem& (*item)(W&) = nullptr;
+    const char* name = nullptr;
+    int depth = 0;
+    const char* caption = nullptr;  // none on a separator
+    bool checked = false;
+    bool enabled = true;
+    const char* shortcut = nullptr;
+
+    constexpr MenuRow Checked() const {
+        MenuRow r = *this;
+        r.checked = true;
+        return r;
+    }
+    constexpr MenuRow Disabled() const {
+        MenuRow r = *this;
+        r.enabled = false;
+        return r;
+    }
+    constexpr MenuRow Shortcut(const char* s) const {
+        MenuRow r = *this;
+        r.shortcut = s;
+        return r;
+    }
+};
+
+template <typename W>
+constexpr MenuRow<W> Item(MenuItem& (*item)(W&), const char* name, int depth, const char* caption) {
+    MenuRow<W> r;
+    r.item = item;
+    r.name = name;
+    r.depth = depth;
+    r.caption = caption;
+    return r;
+}
+
+template <typename W>
+constexpr MenuRow<W> Separator(MenuItem& (*item)(W&), const char* name, int depth) {
+    return Item(item, name, depth, nullptr);
+}
+
+void ApplyMenuItem(MenuItem& m, const char* name, const char* caption, bool checked, bool enabled,
+                   const char* shortcut);
+
+// Builds the menu bar: each row goes into the last row above it that is one level shallower.
+template <typename W>
+void BuildMenu(W& w, std::span<const MenuRow<W>> rows) {
+    constexpr int kDeepest = 4;
+    MenuItem* open[kDeepest] = {};
+    for (const MenuRow<W>& row : rows) {
+        MenuItem& m = row.item(w);
+        ApplyMenuItem(m, row.name, row.caption, row.checked, row.enabled, row.shortcut);
+        if (row.depth == 0) {
+            w.menu.push_back(&m);
+        } else {
+            MenuItem* parent = open[row.depth - 1];
+            parent->items.push_back(&m);
+            m.parent = parent;
+        }
+        if (row.depth < kDeepest) open[row.depth] = &m;
+    }
+}
+
+template <typename W>
+struct TimerRow {
+    Timer& (*timer)(W&) = nullptr;
+    const char* name = nullptr;
+    int interval = 0;
+};
+
+// Every timer starts disabled; the game enables them.
+template <typename W>
+void BuildTimers(W& w, std::span<const TimerRow<W>> rows) {
+    for (const TimerRow<W>& row : rows) {
+        Timer& t = row.timer(w);
+        t.Name = row.name;
+        t.Interval = row.interval;
+        t.Enabled = false;
+        w.timers.push_back(&t);
+    }
+}
+
+// The caption a table gives the element, menu item or window of that name; null when the
+// tables give it none.
+template <typename W>
+const char* DesignCaption(std::span<const Row<W>> rows, std::span<const MenuRow<W>> menu,
+                          std::string_view name) {
+    for (const Row<W>& row : rows) {
+        if (row.place == nullptr && row.caption != nullptr && name == row.name) return row.caption;
+    }
+    for (const MenuRow<W>& row : menu) {
+        if (row.caption != nullptr && name == row.name) return row.caption;
+    }
+    return nullptr;
+}
+
+}  // namespace ui
+
+// Accessors for the rows. Each names a member of the window type `Catalogued`, which the file
+// that declares the tables aliases, and only compiles for a member of the kind it says. A member
+// of a numbered family is written with its index, kolo[2]; a whole run with UI_SPRITES(ant).
+#define UI_SPRITE(member) \
+    +[](Catalogued& w, int) -> ::ui::Element& { return static_cast<::ui::Sprite&>(w.member); }
+#define UI_SPRITES(family) \
+    +[](Catalogued& w, int k) -> ::ui::Element& { return static_cast<::ui::Sprite&>(w.family[k]); }
+#define UI_LABEL(member) \
+    +[](Catalogued& w, int) -> ::ui::Element& { return static_cast<::ui::Label&>(w.member); }
+#define UI_BAR(member) \
+    +[](Catalogued& w, int) -> ::ui::Element& { return static_cast<::ui::Bar&>(w.member); }
+#define UI_BUTTON(member) \
+    +[](Catalogued& w, int) -> ::ui::Element& { return static_cast<::ui::Button&>(w.member); }
+#define UI_ITEM(member) +[](Catalogued& w) -> ::ui::MenuItem& { return w.member; }
+#define UI_TIMER(member) +[](Catalogued& w) -> ::ui::Timer& { return w.member; }
