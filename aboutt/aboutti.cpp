@@ -1,28 +1,44 @@
 #include "aboutt/aboutti.h"
 
 #include "sotilas/pictures.h"
+#include "ui/catalogue.h"
 
 namespace aboutt {
 namespace {
 
 namespace colors = ui::colors;
+using ui::kShown;
+using ui::Text;
+using Catalogued = Taboutti;
 
-using ui::Place;
+constexpr ui::Font kFont{ui::Font::Face::System, 13, colors::Black, false};
 
 // Every label here sizes itself to its one-line text, which the shell measures; the widths
 // given are estimates of the 13-pixel text.
-void Text(ui::Label& l, const char* caption) {
-    l.Caption = caption;
-    l.font = ui::Font{ui::Font::Face::System, 13, colors::Black, false};
-    l.alignment = ui::Align::Left;
-    l.AutoSize = true;
-}
+// clang-format off
+constexpr ui::Row<Taboutti> kElements[] = {
+    // The red-ant icon in a white box.
+    ui::Box(UI_BAR(Shape1), "Shape1", {8, 8, 32, 32}, kShown, colors::White).Outline(colors::Black),
+    ui::Pic(UI_SPRITE(Image1), "Image1", {8, 8, 32, 32}).Picture("about_icon"),
+
+    Text(UI_LABEL(Label1), "Label1", {48, 8, 44, 13}, kShown, "TASSIK", kFont),
+    Text(UI_LABEL(Label6), "Label6", {48, 24, 68, 13}, kShown, "Version: 1.0", kFont),
+    Text(UI_LABEL(Label2), "Label2", {48, 40, 63, 13}, kShown, "April 1998", kFont),
+    Text(UI_LABEL(Label3), "Label3", {8, 64, 163, 13}, kShown, "Programming and graphics by ", kFont),
+    Text(UI_LABEL(Label4), "Label4", {8, 80, 96, 13}, kShown, "the Tassik team,", kFont),
+    Text(UI_LABEL(Label5), "Label5", {8, 104, 92, 13}, kShown, "Made in Finland", kFont),
+
+    ui::PushButton(UI_BUTTON(Button1), "Button1", {72, 128, 81, 25}, "OK"),
+};
+// clang-format on
+
+constexpr const char* kCaption = "About: TASSIK";
 
 }  // namespace
 
 Taboutti::Taboutti() {
     Name = "aboutti";
-    Caption = "About: TASSIK";
+    Caption = kCaption;
     ScreenLeft = 188;
     ScreenTop = 361;
     ClientWidth = 230;
@@ -31,31 +47,12 @@ Taboutti::Taboutti() {
     Visible = false;
     AlwaysOnTop = true;
 
-    // The red-ant icon in a white box.
-    Place(Shape1, "Shape1", 8, 8, 32, 32);
-    Shape1.fill = colors::White;
-    Shape1.outlined = true;
-    Shape1.outline = colors::Black;
-    Place(Image1, "Image1", 8, 8, 32, 32);
-    Image1.SetPicture(sotilas::FindPicture("about_icon"));
+    ui::BuildElements<Taboutti>(*this, kElements, sotilas::FindPicture);
+}
 
-    Place(Label1, "Label1", 48, 8, 44, 13);
-    Text(Label1, "TASSIK");
-    Place(Label6, "Label6", 48, 24, 68, 13);
-    Text(Label6, "Version: 1.0");
-    Place(Label2, "Label2", 48, 40, 63, 13);
-    Text(Label2, "April 1998");
-    Place(Label3, "Label3", 8, 64, 163, 13);
-    Text(Label3, "Programming and graphics by ");
-    Place(Label4, "Label4", 8, 80, 96, 13);
-    Text(Label4, "the Tassik team,");
-    Place(Label5, "Label5", 8, 104, 92, 13);
-    Text(Label5, "Made in Finland");
-
-    Place(Button1, "Button1", 72, 128, 81, 25);
-    Button1.Caption = "OK";
-
-    elements = {&Shape1, &Image1, &Label1, &Label6, &Label2, &Label3, &Label4, &Label5, &Button1};
+const char* Taboutti::DesignCaption(std::string_view name) {
+    if (name == "aboutti") return kCaption;
+    return ui::DesignCaption<Taboutti>(kElements, {}, name);
 }
 
 void Button1Click(Taboutti& w) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "ui/element.h"
 
 namespace aboutt {
@@ -7,6 +9,9 @@ namespace aboutt {
 // The About window: always on top, hidden until the menu shows it.
 struct Taboutti : ui::Window {
     Taboutti();
+
+    // The caption the window or an element of this name has at design time; null when none.
+    static const char* DesignCaption(std::string_view name);
 
     ui::Bar Shape1;
     ui::Sprite Image1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "ui/element.h"
 
 namespace helpp {
@@ -8,6 +10,9 @@ namespace helpp {
 // OK button or its close box; the game keeps running behind it.
 struct Thelppi : ui::Window {
     Thelppi();
+
+    // The caption the window or an element of this name has at design time; null when none.
+    static const char* DesignCaption(std::string_view name);
 
     ui::Bar Shape4;
     ui::Label Label17;
