@@ -65,6 +65,9 @@ void KillEnemy(Game& g, ui::Sprite& enemy) {
     enemy.Left = kKilledPark;
     enemy.Top = kKilledPark;
 
+    // A drop still in flight can kill the last enemy after the player has died: the kill
+    // counts, but a dead player has not won the level.
+    if (!gs.game_on) return;
     if (gs.enemies_spawned != static_cast<std::int16_t>(gs.enemies_total)) return;
     for (int k = 1; k <= sotilas::kEnemySlots; ++k) {
         if (!gs.enemy_dead[k]) return;
