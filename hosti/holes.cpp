@@ -1,8 +1,5 @@
 #include "hosti/holes.h"
 
-#include <array>
-#include <string_view>
-
 #include "sotilas/collisions.h"
 #include "sotilas/steering.h"
 
@@ -15,18 +12,15 @@ using sotilas::kEnemySlots;
 // Enemies that reach home leave the field here; their slots stay taken.
 constexpr std::int16_t kSwallowedLeft = -20;
 
-// Where a player who enters a hole comes out, by the hole's name and the draw r = 1..3. The
-// numbers index TForce::kolo (1 is "kolo"). Entering "kolo" always leads to "kolo2".
-struct TunnelRoute {
-    std::string_view entered;
-    std::array<int, 3> exit_by_r;
+// Where a player who enters hole h (1 is "kolo") comes out, by the draw r = 1..3, as indices of
+// TForce::kolo. Entering "kolo" always leads to "kolo2".
+constexpr int kTunnelExit[5][3] = {
+    {0, 0, 0},  // no hole 0
+    {2, 2, 2},  // kolo
+    {1, 3, 4},  // kolo2
+    {1, 2, 4},  // kolo3
+    {1, 2, 3},  // kolo4
 };
-constexpr std::array<TunnelRoute, 4> kTunnelRoutes{{
-    {"kolo", {2, 2, 2}},
-    {"kolo2", {1, 3, 4}},
-    {"kolo3", {1, 2, 4}},
-    {"kolo4", {1, 2, 3}},
-}};
 
 }  // namespace
 
@@ -137,9 +131,11 @@ void TunnelPlayer(Game& g, const ui::Sprite& hole) {
     f.mies.Visible = false;
 
     const int r = 1 + g.platform.RandomBelow(3);
-    for (const TunnelRoute& route : kTunnelRoutes) {
-        if (hole.Name != route.entered) continue;
-        const ui::Sprite& exit = f.kolo[route.exit_by_r[r - 1]];
+    // The hole is told by which of the four it is; each has a name of its own, so this is the
+    // same as telling it by its name.
+    for (int h = 1; h <= 4; ++h) {
+        if (&hole != &f.kolo[h]) continue;
+        const ui::Sprite& exit = f.kolo[kTunnelExit[h][r - 1]];
         f.mies.Left = exit.Left;
         f.mies.Top = exit.Top;
         break;
