@@ -32,27 +32,22 @@ constexpr ui::Row<Taboutti> kElements[] = {
 };
 // clang-format on
 
-constexpr const char* kCaption = "About: TASSIK";
+constexpr ui::WindowLook kWindow{.name = "aboutti",
+                                 .caption = "About: TASSIK",
+                                 .screen = {188, 361, 230, 162},
+                                 .color = colors::Silver,  // the standard dialog background
+                                 .visible = ui::kHidden,
+                                 .alwaysOnTop = true};
 
 }  // namespace
 
 Taboutti::Taboutti() {
-    Name = "aboutti";
-    Caption = kCaption;
-    ScreenLeft = 188;
-    ScreenTop = 361;
-    ClientWidth = 230;
-    ClientHeight = 162;
-    color = colors::Silver;  // the standard dialog background
-    Visible = false;
-    AlwaysOnTop = true;
-
+    ui::ApplyWindow(*this, kWindow);
     ui::BuildElements<Taboutti>(*this, kElements, sotilas::FindPicture);
 }
 
 const char* Taboutti::DesignCaption(std::string_view name) {
-    if (name == "aboutti") return kCaption;
-    return ui::DesignCaption<Taboutti>(kElements, {}, name);
+    return ui::DesignCaption<Taboutti>(kWindow, kElements, {}, name);
 }
 
 void Button1Click(Taboutti& w) {

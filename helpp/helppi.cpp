@@ -86,27 +86,22 @@ constexpr ui::Row<Thelppi> kElements[] = {
 };
 // clang-format on
 
-constexpr const char* kCaption = "How To Play";
+constexpr ui::WindowLook kWindow{.name = "helppi",
+                                 .caption = "How To Play",
+                                 .screen = {88, 70, 505, 425},
+                                 .color = colors::Silver,
+                                 .visible = ui::kHidden,
+                                 .alwaysOnTop = true};
 
 }  // namespace
 
 Thelppi::Thelppi() {
-    Name = "helppi";
-    Caption = kCaption;
-    ScreenLeft = 88;
-    ScreenTop = 70;
-    ClientWidth = 505;
-    ClientHeight = 425;
-    color = colors::Silver;
-    Visible = false;
-    AlwaysOnTop = true;
-
+    ui::ApplyWindow(*this, kWindow);
     ui::BuildElements<Thelppi>(*this, kElements, sotilas::FindPicture);
 }
 
 const char* Thelppi::DesignCaption(std::string_view name) {
-    if (name == "helppi") return kCaption;
-    return ui::DesignCaption<Thelppi>(kElements, {}, name);
+    return ui::DesignCaption<Thelppi>(kWindow, kElements, {}, name);
 }
 
 void Button1Click(Thelppi& w) {

@@ -200,28 +200,23 @@ constexpr ui::TimerRow<TForce> kTimers[] = {
 };
 // clang-format on
 
-constexpr const char* kCaption = "Tassik";
+constexpr ui::WindowLook kWindow{.name = "Force",
+                                 .caption = "Tassik",
+                                 .screen = {203, 109, 512, 384},
+                                 .color = colors::Green,
+                                 .visible = kShown};
 
 }  // namespace
 
 TForce::TForce() {
-    Name = "Force";
-    Caption = kCaption;
-    ScreenLeft = 203;
-    ScreenTop = 109;
-    ClientWidth = 512;
-    ClientHeight = 384;
-    color = colors::Green;
-    Visible = true;
-
+    ui::ApplyWindow(*this, kWindow);
     ui::BuildElements<TForce>(*this, kElements, sotilas::FindPicture);
     ui::BuildTimers<TForce>(*this, kTimers);
     ui::BuildMenu<TForce>(*this, kMenu);
 }
 
 const char* TForce::DesignCaption(std::string_view name) {
-    if (name == "Force") return kCaption;
-    return ui::DesignCaption<TForce>(kElements, kMenu, name);
+    return ui::DesignCaption<TForce>(kWindow, kElements, kMenu, name);
 }
 
 }  // namespace hosti

@@ -37,6 +37,18 @@ void Apply(Element& e, const Look& look, const char* name, PictureLookup find) {
     }
 }
 
+void ApplyWindow(Window& w, const WindowLook& look) {
+    w.Name = look.name;
+    w.Caption = look.caption;
+    w.ScreenLeft = static_cast<std::int16_t>(look.screen.left);
+    w.ScreenTop = static_cast<std::int16_t>(look.screen.top);
+    w.ClientWidth = static_cast<std::int16_t>(look.screen.width);
+    w.ClientHeight = static_cast<std::int16_t>(look.screen.height);
+    w.color = look.color;
+    w.Visible = look.visible;
+    w.AlwaysOnTop = look.alwaysOnTop;
+}
+
 void ApplyMenuItem(MenuItem& m, const char* name, const char* caption, bool checked, bool enabled,
                    const char* shortcut) {
     m.Name = name;

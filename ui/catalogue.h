@@ -41,6 +41,18 @@ struct Look {
     Color outline = colors::Black;
 };
 
+// The window itself at its design state: where it opens, how large its client area is.
+struct WindowLook {
+    const char* name = nullptr;
+    const char* caption = nullptr;
+    Rect screen;  // screen position and client size
+    Color color = colors::Silver;
+    bool visible = kHidden;
+    bool alwaysOnTop = false;
+};
+
+void ApplyWindow(Window& w, const WindowLook& look);
+
 using PictureLookup = const Picture* (*)(std::string_view name);
 
 // Gives `e` the row's name, design rectangle, visibility and content.
@@ -54,41 +66,21 @@ struct Row : Look {
     int first = 0, last = 0;
     Rect (*place)(int k) = nullptr;
 
-    constexpr Row Tag(std::int32_t t) const {
-        Row r = *this;
-        r.tag = t;
-        return r;
-    }
-    constexpr Row Picture(const char* p) const {
-        Row r = *this;
-        r.picture = p;
-        return r;
-    }
-    constexpr Row Hint(const char* h) const {
-        Row r = *this;
-        r.hint = h;
-        return r;
-    }
-    constexpr Row AutoSize() const {
-        Row r = *this;
-        r.autoSize = true;
-        return r;
-    }
+    constexpr Row Tag(std::int32_t t) const { return With(&Look::tag, t); }
+    constexpr Row Picture(const char* p) const { return With(&Look::picture, p); }
+    constexpr Row Hint(const char* h) const { return With(&Look::hint, h); }
+    constexpr Row AutoSize() const { return With(&Look::autoSize, true); }
     // A label that keeps its rectangle and breaks its text at spaces.
-    constexpr Row Fixed() const {
-        Row r = *this;
-        r.autoSize = false;
-        return r;
-    }
-    constexpr Row Aligned(Align a) const {
-        Row r = *this;
-        r.alignment = a;
-        return r;
-    }
+    constexpr Row Fixed() const { return With(&Look::autoSize, false); }
+    constexpr Row Aligned(Align a) const { return With(&Look::alignment, a); }
     constexpr Row Outline(Color c) const {
+        return With(&Look::outlined, true).With(&Look::outline, c);
+    }
+
+    template <typename T>
+    constexpr Row With(T Look::*field, T value) const {
         Row r = *this;
-        r.outlined = true;
-        r.outline = c;
+        r.*field = value;
         return r;
     }
 };
@@ -119,38 +111,22 @@ constexpr Row<W> Pics(Element& (*element)(W&, int), const char* pattern, int fir
 template <typename W>
 constexpr Row<W> Text(Element& (*element)(W&, int), const char* name, Rect rect, bool visible,
                       const char* caption, Font font) {
-    Row<W> r;
-    r.element = element;
-    r.name = name;
-    r.rect = rect;
-    r.visible = visible;
-    r.caption = caption;
-    r.font = font;
-    r.autoSize = true;
-    return r;
+    return Pic(element, name, rect, visible)
+        .With(&Look::caption, caption)
+        .With(&Look::font, font)
+        .With(&Look::autoSize, true);
 }
 
 template <typename W>
 constexpr Row<W> Box(Element& (*element)(W&, int), const char* name, Rect rect, bool visible,
                      Color fill) {
-    Row<W> r;
-    r.element = element;
-    r.name = name;
-    r.rect = rect;
-    r.visible = visible;
-    r.fill = fill;
-    return r;
+    return Pic(element, name, rect, visible).With(&Look::fill, fill);
 }
 
 template <typename W>
 constexpr Row<W> PushButton(Element& (*element)(W&, int), const char* name, Rect rect,
                             const char* caption) {
-    Row<W> r;
-    r.element = element;
-    r.name = name;
-    r.rect = rect;
-    r.caption = caption;
-    return r;
+    return Pic(element, name, rect).With(&Look::caption, caption);
 }
 
 // Builds the window's elements in the table's order, which is the drawing order.
@@ -186,19 +162,14 @@ struct MenuRow {
     bool enabled = true;
     const char* shortcut = nullptr;
 
-    constexpr MenuRow Checked() const {
+    constexpr MenuRow Checked() const { return With(&MenuRow::checked, true); }
+    constexpr MenuRow Disabled() const { return With(&MenuRow::enabled, false); }
+    constexpr MenuRow Shortcut(const char* s) const { return With(&MenuRow::shortcut, s); }
+
+    template <typename T>
+    constexpr MenuRow With(T MenuRow::*field, T value) const {
         MenuRow r = *this;
-        r.checked = true;
-        return r;
-    }
-    constexpr MenuRow Disabled() const {
-        MenuRow r = *this;
-        r.enabled = false;
-        return r;
-    }
-    constexpr MenuRow Shortcut(const char* s) const {
-        MenuRow r = *this;
-        r.shortcut = s;
+        r.*field = value;
         return r;
     }
 };
@@ -262,8 +233,9 @@ void BuildTimers(W& w, std::span<const TimerRow<W>> rows) {
 // The caption a table gives the element, menu item or window of that name; null when the
 // tables give it none.
 template <typename W>
-const char* DesignCaption(std::span<const Row<W>> rows, std::span<const MenuRow<W>> menu,
-                          std::string_view name) {
+const char* DesignCaption(const WindowLook& window, std::span<const Row<W>> rows,
+                          std::span<const MenuRow<W>> menu, std::string_view name) {
+    if (name == window.name) return window.caption;
     for (const Row<W>& row : rows) {
         if (row.place == nullptr && row.caption != nullptr && name == row.name) return row.caption;
     }
