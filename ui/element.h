@@ -168,8 +168,9 @@ struct Window {
     Color color = colors::Silver;
     bool Visible = false;
     bool AlwaysOnTop = false;
-    bool Opaque = false;  // changed rectangles are not cleared to the window colour first
-    int scale = 1;        // whole-number zoom of the client area, a shell option
+    bool Opaque = false;      // changed rectangles are not cleared to the window colour first
+    int scale = 1;            // whole-number zoom of the client area, a shell option
+    bool fullScreen = false;  // the client area fills the screen instead, a shell option too
 
     std::vector<Element*> elements;  // drawing order, bottom to top
     std::vector<MenuItem*> menu;     // the menu bar, empty for windows without one

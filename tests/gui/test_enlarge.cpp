@@ -136,8 +136,11 @@ TEST(Changes, OneRectangleForEveryRunOfChangedRows) {
 }
 
 TEST(Changes, TheShownAreaCoversEveryDevicePixelOfTheChangedPixels) {
-    EXPECT_EQ(ui::qt::ShownArea(QRegion(2, 1, 3, 2), 3, 1.0), QRegion(6, 3, 9, 6));
+    EXPECT_EQ(ui::qt::ShownArea(QRegion(2, 1, 3, 2), 3, {0, 0}, 1.0), QRegion(6, 3, 9, 6));
     // At ratio 1.5 a game pixel covers 2 device pixels, 1.33 logical ones: rounded outwards.
-    EXPECT_EQ(ui::qt::ShownArea(QRegion(1, 1, 1, 1), 2, 1.5), QRegion(1, 1, 2, 2));
-    EXPECT_EQ(ui::qt::ShownArea(QRegion(0, 0, 3, 3), 2, 2.0), QRegion(0, 0, 3, 3));
+    EXPECT_EQ(ui::qt::ShownArea(QRegion(1, 1, 1, 1), 2, {0, 0}, 1.5), QRegion(1, 1, 2, 2));
+    EXPECT_EQ(ui::qt::ShownArea(QRegion(0, 0, 3, 3), 2, {0, 0}, 2.0), QRegion(0, 0, 3, 3));
+    // Centred on a screen: the picture's corner lies at (100, 7) device pixels.
+    EXPECT_EQ(ui::qt::ShownArea(QRegion(1, 0, 2, 1), 5, {100, 7}, 1.0), QRegion(105, 7, 10, 5));
+    EXPECT_EQ(ui::qt::ShownArea(QRegion(1, 0, 2, 1), 5, {100, 7}, 2.0), QRegion(52, 3, 6, 3));
 }

@@ -346,7 +346,7 @@ TEST(Magnify, AtAFractionalRatioEveryGamePixelCoversTheSameDevicePixels) {
     device.fill(Qt::blue);
     {
         QPainter p(&device);
-        ui::qt::PaintClient(p, client, n, widget, Qt::black);
+        ui::qt::PaintClient(p, client, n, QPoint(0, 0), widget, Qt::black);
     }
     for (int y = 0; y < device.height(); ++y) {
         for (int x = 0; x < device.width(); ++x) {

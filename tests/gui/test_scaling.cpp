@@ -9,6 +9,9 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "ui/element.h"
 #include "ui/qt/render.h"
@@ -67,6 +70,95 @@ TEST(Scaling, EveryFrameReachesTheScreenWholeThoughOnlyItsChangesArePainted) {
         const QImage shown = OnScreen(view);
         ASSERT_EQ(shown.size(), want.size());
         ASSERT_EQ(shown, want) << "frame " << frame;
+    }
+}
+
+// A made-up game's window at 2x, with a key handler that records what reaches it.
+struct Windowed {
+    ui::Window main;
+    ui::Bar corner, stripe;
+    std::vector<std::string> keys;
+
+    Windowed() {
+        main.Caption = "Full screen";
+        main.ClientWidth = 64;
+        main.ClientHeight = 48;
+        main.color = ui::colors::Green;
+        main.Visible = true;
+        main.scale = 2;
+        corner.SetBounds(0, 0, 1, 1);
+        corner.fill = ui::colors::Red;
+        stripe.SetBounds(63, 0, 1, 48);
+        stripe.fill = ui::colors::White;
+        main.elements = {&corner, &stripe};
+        main.OnIdle = [](bool& done) { done = false; };
+        main.OnKeyDown = [this](int vk) { keys.push_back("down " + std::to_string(vk)); };
+        main.OnKeyUp = [this](int vk) { keys.push_back("up " + std::to_string(vk)); };
+    }
+};
+
+TEST(FullScreen, TheWindowCoversTheScreenWithTheLargestWholeZoomCentredOnBlack) {
+    Windowed game;
+    ui::qt::Shell shell;
+    shell.AddMainWindow(game.main);
+    QMainWindow* frame = shell.mainWindow();
+    frame->move(30, 20);
+    frame->show();
+    QWidget* view = shell.view(game.main);
+    ASSERT_TRUE(WaitFor([&] { return view->isVisible() && view->width() == 128; }));
+    const QPoint windowed = frame->pos();
+
+    game.main.fullScreen = true;
+    shell.Mirror();
+    const QRect screen = frame->screen()->geometry();
+    ASSERT_TRUE(WaitFor([&] { return frame->geometry() == screen; }))
+        << frame->geometry().width() << "x" << frame->geometry().height();
+    EXPECT_TRUE(frame->isFullScreen());
+    // Below the menu bar, the view takes all the rest.
+    EXPECT_EQ(view->width(), screen.width());
+    EXPECT_EQ(view->mapTo(frame, QPoint(0, view->height())).y(), screen.height());
+    shell.RunFrame();
+    QCoreApplication::processEvents();
+
+    const int n = std::min(view->width() / 64, view->height() / 48);
+    ASSERT_GT(n, 2);
+    const QPoint at((view->width() - 64 * n) / 2, (view->height() - 48 * n) / 2);
+    const QImage shown = OnScreen(view);
+    const QImage& client = shell.picture(game.main);
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRect picture(at, QSize(64, 48) * n);
+            const QRgb want = picture.contains(x, y)
+                                  ? client.pixel((x - at.x()) / n, (y - at.y()) / n)
+                                  : qRgb(0, 0, 0);
+            ASSERT_EQ(shown.pixel(x, y), want) << x << "," << y << " at zoom " << n;
+        }
+    }
+
+    game.main.fullScreen = false;
+    shell.Mirror();
+    ASSERT_TRUE(WaitFor([&] { return view->width() == 128 && !frame->isFullScreen(); }));
+    EXPECT_EQ(view->size(), QSize(128, 96));
+    EXPECT_EQ(frame->pos(), windowed);
+    shell.RunFrame();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(OnScreen(view), ui::qt::Magnify(shell.picture(game.main), 2));
+}
+
+TEST(FullScreen, EnteringAndLeavingReleaseHeldKeys) {
+    Windowed game;
+    ui::qt::Shell shell;
+    shell.AddMainWindow(game.main);
+    shell.mainWindow()->show();
+    for (bool on : {true, false}) {
+        shell.keys().Down(38, false);
+        shell.keys().Down(17, true);
+        game.keys.clear();
+        game.main.fullScreen = on;
+        shell.Mirror();
+        std::sort(game.keys.begin(), game.keys.end());
+        EXPECT_EQ(game.keys, (std::vector<std::string>{"up 17", "up 38"})) << on;
+        EXPECT_TRUE(shell.keys().held().empty());
     }
 }
 

@@ -4,7 +4,10 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
+#include <cmath>
 
+#include "ui/qt/enlarge.h"
 #include "ui/qt/render.h"
 #include "ui/qt/shell.h"
 
@@ -16,11 +19,31 @@ ClientView::ClientView(Shell& shell, ui::Window& window, QWidget* parent, Qt::Wi
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
+int ClientView::zoom() const {
+    if (!fitted_) return n_;
+    const double ratio = devicePixelRatioF();
+    const int w = static_cast<int>(width() * ratio), h = static_cast<int>(height() * ratio);
+    return std::max(1, std::min(w / std::max<int>(1, window_.ClientWidth),
+                                h / std::max<int>(1, window_.ClientHeight)));
+}
+
+QPoint ClientView::origin() const {
+    if (!fitted_) return {0, 0};
+    const double ratio = devicePixelRatioF();
+    const int n = zoom();
+    return {(static_cast<int>(width() * ratio) - window_.ClientWidth * n) / 2,
+            (static_cast<int>(height() * ratio) - window_.ClientHeight * n) / 2};
+}
+
+QRegion ClientView::AreaOf(const QRegion& pixels) const {
+    return ShownArea(pixels, zoom(), origin(), devicePixelRatioF());
+}
+
 void ClientView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    // Where a fractional device pixel ratio leaves the picture short of the widget, black:
-    // the screen around the game, never a colour of the game's own.
-    if (image_ != nullptr) PaintClient(p, *image_, n_, QSizeF(size()), Qt::black);
+    // Around the picture, black: the screen around the game, never a colour of the game's
+    // own, in full screen and in every sliver a fractional device pixel ratio leaves.
+    if (image_ != nullptr) PaintClient(p, *image_, zoom(), origin(), QSizeF(size()), Qt::black);
 }
 
 void ClientView::closeEvent(QCloseEvent* event) {
@@ -44,9 +67,11 @@ void ClientView::ShowHint(QHelpEvent* help) {
         QToolTip::hideText();
         return;
     }
-    const double perGamePixel = static_cast<double>(width()) / window_.ClientWidth;
-    const int x = static_cast<int>(help->pos().x() / perGamePixel);
-    const int y = static_cast<int>(help->pos().y() / perGamePixel);
+    const double ratio = devicePixelRatioF();
+    const int n = zoom();
+    const QPoint at = origin();
+    const int x = static_cast<int>(std::floor((help->pos().x() * ratio - at.x()) / n));
+    const int y = static_cast<int>(std::floor((help->pos().y() * ratio - at.y()) / n));
     for (auto it = window_.elements.rbegin(); it != window_.elements.rend(); ++it) {
         const ui::Element* e = *it;
         if (e == nullptr || !e->Visible || e->kind != ui::ElementKind::Sprite) continue;

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include "ui/element.h"
@@ -17,11 +18,22 @@ class ClientView : public QWidget {
   public:
     ClientView(Shell& shell, ui::Window& window, QWidget* parent, Qt::WindowFlags flags);
 
-    // The picture to show, each of its pixels on n by n device pixels.
-    void Show(const QImage* image, int n) {
-        image_ = image;
+    // The picture to show.
+    void Show(const QImage* image) { image_ = image; }
+    // Each game pixel on n by n device pixels, from the view's top-left corner.
+    void SetZoom(int n) {
         n_ = n;
+        fitted_ = false;
     }
+    // As large as whole device pixels allow in whatever size the view has, centred on black.
+    void SetFitted() { fitted_ = true; }
+
+    // Device pixels per game pixel, and where the picture's top-left corner lies in device
+    // pixels of the view.
+    int zoom() const;
+    QPoint origin() const;
+    // The part of the view that shows `pixels` of the picture, in the view's own pixels.
+    QRegion AreaOf(const QRegion& pixels) const;
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -35,6 +47,7 @@ class ClientView : public QWidget {
     ui::Window& window_;
     const QImage* image_ = nullptr;
     int n_ = 1;
+    bool fitted_ = false;
 };
 
 }  // namespace ui::qt

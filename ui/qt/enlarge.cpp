@@ -144,11 +144,14 @@ QRegion Changes(const QImage& now, const QImage& before) {
     return changed;
 }
 
-QRegion ShownArea(const QRegion& pixels, int n, double devicePixelRatio) {
-    const double k = n / (devicePixelRatio > 0 ? devicePixelRatio : 1.0);
+QRegion ShownArea(const QRegion& pixels, int n, QPoint origin, double devicePixelRatio) {
+    const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     QRegion area;
-    for (const QRect& r : pixels)
-        area += QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k).toAlignedRect();
+    for (const QRect& r : pixels) {
+        area += QRectF((origin.x() + r.x() * n) / ratio, (origin.y() + r.y() * n) / ratio,
+                       r.width() * n / ratio, r.height() * n / ratio)
+                    .toAlignedRect();
+    }
     return area;
 }
 

@@ -27,8 +27,9 @@ void PaintEnlarged(QPainter& painter, const QImage& source, int n);
 // rectangle, as wide as the changes in those rows. All of `now` when the sizes differ.
 QRegion Changes(const QImage& now, const QImage& before);
 
-// The part of a widget that shows `pixels` of its picture, each on n by n device pixels at
-// the given device pixel ratio: in the widget's own (logical) pixels, rounded outwards.
-QRegion ShownArea(const QRegion& pixels, int n, double devicePixelRatio);
+// The part of a widget that shows `pixels` of its picture, each on n by n device pixels from
+// `origin` (in device pixels) at the given device pixel ratio: in the widget's own (logical)
+// pixels, rounded outwards.
+QRegion ShownArea(const QRegion& pixels, int n, QPoint origin, double devicePixelRatio);
 
 }  // namespace ui::qt

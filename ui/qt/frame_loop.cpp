@@ -66,7 +66,7 @@ void Shell::Present() {
     PaintWindow(*main_);
     // Only what changed goes to the window system: a frame of play changes little of the
     // field, and at a large scale every pixel shown costs.
-    const QRegion area = ShownArea(main_->changed, main_->n, main_->ratio);
+    const QRegion area = main_->view->AreaOf(main_->changed);
     if (!area.isEmpty()) main_->view->repaint(area);
 }
 

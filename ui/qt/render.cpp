@@ -178,25 +178,22 @@ int DevicePixelsPerGamePixel(int scale, double devicePixelRatio) {
     return static_cast<int>(std::max(1L, n));
 }
 
-void PaintClient(QPainter& p, const QImage& client, int n, QSizeF widgetSize, QColor background) {
-    QSizeF covered(0, 0);
-    if (!client.isNull()) {
+void PaintClient(QPainter& p, const QImage& client, int n, QPoint origin, QSizeF widgetSize,
+                 QColor surround) {
+    const double ratio = p.deviceTransform().m11() > 0 ? p.deviceTransform().m11() : 1.0;
+    const QRect device(0, 0, static_cast<int>(std::ceil(widgetSize.width() * ratio - 1e-9)),
+                       static_cast<int>(std::ceil(widgetSize.height() * ratio - 1e-9)));
+    p.save();
+    // From here on one unit is one device pixel, so nothing is rounded twice.
+    p.scale(1 / ratio, 1 / ratio);
+    const QRect picture = client.isNull() ? QRect() : QRect(origin, client.size() * n);
+    for (const QRect& r : QRegion(device) - QRegion(picture))
+        p.fillRect(r, surround);
+    if (!picture.isEmpty()) {
+        p.translate(origin);
         PaintEnlarged(p, client, n);
-        const double ratio = p.deviceTransform().m11() > 0 ? p.deviceTransform().m11() : 1.0;
-        covered = QSizeF(client.width() * n / ratio, client.height() * n / ratio);
     }
-    // The slivers reach a device pixel past the widget: a half-covered last column at a
-    // fractional ratio is painted too, and the painter clips the rest.
-    if (covered.width() < widgetSize.width()) {
-        p.fillRect(QRectF(covered.width(), 0, widgetSize.width() - covered.width() + 1,
-                          widgetSize.height() + 1),
-                   background);
-    }
-    if (covered.height() < widgetSize.height()) {
-        p.fillRect(QRectF(0, covered.height(), covered.width() + 1,
-                          widgetSize.height() - covered.height() + 1),
-                   background);
-    }
+    p.restore();
 }
 
 QImage Magnify(const QImage& source, int n) {

@@ -73,10 +73,10 @@ class Renderer {
 int DevicePixelsPerGamePixel(int scale, double devicePixelRatio);
 
 // Shows the client picture on a widget of `widgetSize`, each game pixel on n by n device
-// pixels, enlarged in one pass into what the painter paints on; any sliver the picture does
-// not cover, at a fractional ratio, gets `background`.
-void PaintClient(QPainter& painter, const QImage& client, int n, QSizeF widgetSize,
-                 QColor background);
+// pixels with its top-left corner on `origin` (in device pixels), enlarged in one pass into
+// what the painter paints on; the rest of the widget gets `surround`.
+void PaintClient(QPainter& painter, const QImage& client, int n, QPoint origin, QSizeF widgetSize,
+                 QColor surround);
 
 // `source` enlarged `n` times by repeating pixels: n by n blocks, no smoothing.
 QImage Magnify(const QImage& source, int n);

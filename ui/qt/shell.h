@@ -86,6 +86,7 @@ class Shell : public QObject {
     void Present();
     void PaintWindow(WindowEntry& w);
     void MirrorWindow(WindowEntry& w);
+    void SetFullScreen(WindowEntry& w, bool on);
     void SendKey(int vk, bool down);
     void ScheduleRepeat();
     bool InMainWindow(QObject* object) const;

@@ -3,6 +3,7 @@
 // What the shell keeps for each window the game handed it; shared by the shell's own files.
 
 #include <QImage>
+#include <QPoint>
 #include <QRegion>
 #include <string>
 #include <vector>
@@ -32,7 +33,9 @@ struct Shell::WindowEntry {
     QImage client;    // 1x, enlarged n times as it is shown
     QImage previous;  // the picture painted before it
     QRegion changed;  // where the two differ, in game pixels
-    int n = 0;        // device pixels per game pixel
+    int n = 0;        // device pixels per game pixel in the window's own size
+    bool fullScreen = false;
+    QPoint normalPlace;  // where the window stood before it went full screen
     double ratio = 0;
     std::string caption;
 };

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -139,7 +140,31 @@ void Shell::PaintWindow(WindowEntry& w) {
     if (w.client.size() != size) w.client = QImage(size, QImage::Format_RGB32);
     renderer_.Render(window, w.client);
     w.changed = Changes(w.client, w.previous);
-    w.view->Show(&w.client, w.n);
+    w.view->Show(&w.client);
+}
+
+void Shell::SetFullScreen(WindowEntry& w, bool on) {
+    w.fullScreen = on;
+    QMainWindow* frame = main_frame_;
+    if (on) {
+        w.normalPlace = frame->pos();
+        frame->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        for (QWidget* widget : {static_cast<QWidget*>(frame), static_cast<QWidget*>(w.view)}) {
+            widget->setMinimumSize(0, 0);
+            widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+        w.view->SetFitted();
+        // The screen's geometry first: without a window manager nobody else would resize it.
+        frame->setGeometry(frame->screen()->geometry());
+        frame->showFullScreen();
+    } else {
+        frame->showNormal();
+        frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        frame->move(w.normalPlace);
+        w.n = 0;  // the window's own size comes back with the next mirror
+    }
+    // Like any change of who has the keyboard: no key stays held across it.
+    keys_.ReleaseAll();
 }
 
 void Shell::MirrorWindow(WindowEntry& w) {
@@ -149,11 +174,14 @@ void Shell::MirrorWindow(WindowEntry& w) {
         w.top->setWindowTitle(Utf8(w.caption));
     }
 
+    if (w.isMain && window.fullScreen != w.fullScreen) SetFullScreen(w, window.fullScreen);
+
     const double ratio = w.view->devicePixelRatioF();
     const int n = DevicePixelsPerGamePixel(window.scale, ratio);
-    if (n != w.n || ratio != w.ratio) {
+    if (!w.fullScreen && (n != w.n || ratio != w.ratio)) {
         w.n = n;
         w.ratio = ratio;
+        w.view->SetZoom(n);
         const QSize logical(static_cast<int>(std::ceil(window.ClientWidth * n / ratio - 1e-9)),
                             static_cast<int>(std::ceil(window.ClientHeight * n / ratio - 1e-9)));
         w.view->setFixedSize(logical);
