@@ -202,6 +202,25 @@ TEST(HeldKeys, ReleaseAllEndsEveryKeyAndItsRepeats) {
     EXPECT_TRUE(k.keys.held().empty());
 }
 
+TEST(HeldKeys, AKeyTwoSourcesHoldGoesUpWithTheLastAndRepeatsOnce) {
+    using ui::qt::KeySource;
+    HeldKeysOnAClock k;
+    // The keyboard holds Left (the window system repeats it), a controller presses it too.
+    k.keys.Down(37, false);
+    k.now = 100;
+    k.keys.Down(37, true, KeySource::Controller);
+    k.At(1000);  // no repeats of ours beside the window system's
+    k.keys.Up(37);
+    k.At(1032);
+    k.At(1033);  // the controller's repeats take over from the keyboard's
+    k.now = 1040;
+    k.keys.Up(37, KeySource::Controller);
+    k.keys.Up(37, KeySource::Controller);  // a second release of the same source is nothing
+    k.At(3000);
+    EXPECT_EQ(k.log, (std::vector<std::string>{"down 37 @0", "down 37 @100", "down 37 @1033",
+                                               "up 37 @1040"}));
+}
+
 TEST(HeldKeys, AfterALongStallTheRepeatsStartAfresh) {
     HeldKeysOnAClock k;
     k.keys.Down(16, true);

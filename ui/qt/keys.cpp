@@ -49,24 +49,54 @@ HeldKeys::Key* HeldKeys::Find(int vk) {
     return nullptr;
 }
 
-void HeldKeys::Down(int vk, bool repeat) {
-    if (Find(vk) == nullptr) {
-        keys_.push_back(Key{vk, repeat, now_() + rate_.delay_ms});
+void HeldKeys::Down(int vk, bool repeat, KeySource source) {
+    const unsigned bit = static_cast<unsigned>(source);
+    // A keyboard key that asks for no repeats of ours is one the window system repeats.
+    const bool system = source == KeySource::Keyboard && !repeat;
+    Key* k = Find(vk);
+    if (k == nullptr) {
+        keys_.push_back(Key{vk, bit, repeat ? bit : 0u, system, now_() + rate_.delay_ms});
+        Changed();
+    } else if ((k->sources & bit) == 0) {
+        const bool was = k->Repeated();
+        k->sources |= bit;
+        if (repeat) k->ours |= bit;
+        k->system = k->system || system;
+        if (!was && k->Repeated()) k->due_ms = now_() + rate_.delay_ms;
         Changed();
     }
     send_(vk, true);
 }
 
 void HeldKeys::SystemRepeat(int vk) {
-    if (Key* k = Find(vk); k != nullptr && k->repeat) {
-        k->repeat = false;
+    if (Key* k = Find(vk); k != nullptr && !k->system) {
+        k->system = true;
+        k->ours &= ~static_cast<unsigned>(KeySource::Keyboard);
         Changed();
     }
     send_(vk, true);
 }
 
-void HeldKeys::Up(int vk) {
-    if (std::erase_if(keys_, [vk](const Key& k) { return k.vk == vk; }) > 0) Changed();
+void HeldKeys::Up(int vk, KeySource source) {
+    const unsigned bit = static_cast<unsigned>(source);
+    Key* k = Find(vk);
+    if (k == nullptr) {
+        if (source == KeySource::Keyboard) send_(vk, false);
+        return;
+    }
+    if ((k->sources & bit) == 0) return;
+    const bool was = k->Repeated();
+    k->sources &= ~bit;
+    k->ours &= ~bit;
+    if (source == KeySource::Keyboard) k->system = false;
+    if (k->sources != 0) {
+        // Still held by another source, whose repeats (if they are made here) take over.
+        if (!was && k->Repeated()) k->due_ms = now_() + rate_.interval_ms;
+        Changed();
+        return;
+    }
+    std::erase_if(keys_, [vk](const Key& key) { return key.vk == vk; });
+    Changed();
     send_(vk, false);
 }
 
@@ -84,7 +114,7 @@ void HeldKeys::Repeat() {
     for (;;) {
         Key* next = nullptr;
         for (Key& k : keys_) {
-            if (k.repeat && k.due_ms <= now_ms && (next == nullptr || k.due_ms < next->due_ms))
+            if (k.Repeated() && k.due_ms <= now_ms && (next == nullptr || k.due_ms < next->due_ms))
                 next = &k;
         }
         if (next == nullptr) break;
@@ -101,7 +131,7 @@ void HeldKeys::Repeat() {
 std::optional<std::int64_t> HeldKeys::NextRepeat() const {
     std::optional<std::int64_t> next;
     for (const Key& k : keys_) {
-        if (k.repeat && (!next || k.due_ms < *next)) next = k.due_ms;
+        if (k.Repeated() && (!next || k.due_ms < *next)) next = k.due_ms;
     }
     return next;
 }

@@ -17,10 +17,13 @@ struct RepeatRate {
     int interval_ms = 33;  // 30 a second
 };
 
+// Where a key comes from.
+enum class KeySource : unsigned { Keyboard = 1, Controller = 2 };
+
 // The one place in the shell that knows which keys are held. Every source of keys (the
 // keyboard, a game controller, the repeats made here) ends in Down and Up and goes on to the
-// game as its key-down and key-up: so a key is released exactly once whichever source let go
-// of it, and ReleaseAll reaches every one of them.
+// game as its key-down and key-up: a key that two sources hold goes up when the last of them
+// lets go, and ReleaseAll reaches every one of them.
 //
 // The game expects every held key to repeat its key-down, as the platform it was made for
 // did. A source that does not repeat a key itself asks for repeats with `repeat`; they come
@@ -40,12 +43,14 @@ class HeldKeys {
 
     // A press. A press of a key already held is a key-down all the same (the game cannot tell
     // a repeat from a press); it does not move the key's own repeats.
-    void Down(int vk, bool repeat);
-    // A repeat the window system made: a key-down, and from now on the only repeats of `vk`.
+    void Down(int vk, bool repeat, KeySource source = KeySource::Keyboard);
+    // A repeat the window system made: a key-down, and from now on the only repeats of `vk`
+    // while the keyboard holds it.
     void SystemRepeat(int vk);
-    // The release. It reaches the game even for a key pressed before the window had the
-    // keyboard: the game then lets go of something it never saw pressed, which it ignores.
-    void Up(int vk);
+    // A source lets go. A keyboard release reaches the game even for a key pressed before the
+    // window had the keyboard: the game then lets go of something it never saw pressed, which
+    // it ignores.
+    void Up(int vk, KeySource source = KeySource::Keyboard);
     // A key-up for every key still held, when the game loses the keyboard.
     void ReleaseAll();
 
@@ -60,8 +65,13 @@ class HeldKeys {
   private:
     struct Key {
         int vk;
-        bool repeat;          // whether the repeats are made here
-        std::int64_t due_ms;  // the next one
+        unsigned sources;     // KeySource bits of those holding it
+        unsigned ours;        // those of them that want repeats made here
+        bool system;          // the window system repeats it for the keyboard
+        std::int64_t due_ms;  // the next made-up repeat
+        bool Repeated() const {
+            return ours != 0 && !(system && (sources & unsigned(KeySource::Keyboard)) != 0);
+        }
     };
     Key* Find(int vk);
     void Changed() {
