@@ -260,8 +260,10 @@ TEST(Assets, HolesSharingAPictureLieOnTheSameGround) {
         const char* tile;
         std::vector<QPoint> at;  // on the field; every tile beneath them is `tile`
     };
+    // the bathroom tiles and the bricks are patterns the holes' places do not fit anyway
     const Case cases[] = {
         {"kolo7", "maa3", {{328, 40}, {8, 248}, {480, 272}, {232, 352}}},
+        {"kolo01", "maa1", {{212, 100}, {288, 326}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hole);

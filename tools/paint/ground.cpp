@@ -174,19 +174,20 @@ QImage Wood() {
     return t;
 }
 
-// One hole picture serves all four holes of the table top, painted on the wood at one of
-// them. The board round the other three is made that same piece of wood, blended into the
-// grain around it over a few pixels, so no square of other wood shows round any hole.
-void SameWoodUnderHoles(QImage& t) {
+// One hole picture may serve several holes of a level, and it is painted on the ground at one
+// of them (its home). On a ground without a regular pattern, the ground round the others is
+// made that same piece of ground, blended into what lies around it over a few pixels, so no
+// square of other grain or sand shows round any of them.
+void SameGroundUnderHoles(QImage& t, int level, const std::string& picture) {
     constexpr int kHole = 25, kBlend = 6;
     QPoint source;
     for (const HoleHome& h : HoleHomes()) {
-        if (h.level == 3) source = QPoint(Wrap(h.at.x()), Wrap(h.at.y()));
+        if (h.picture == picture) source = QPoint(Wrap(h.at.x()), Wrap(h.at.y()));
     }
     std::vector<QPoint> targets;
-    for (const Placed& h : Level(3).holes) {
+    for (const Placed& h : Level(level).holes) {
         const QPoint at(Wrap(h.at.x()), Wrap(h.at.y()));
-        if (at != source) targets.push_back(at);
+        if (h.picture == picture && at != source) targets.push_back(at);
     }
     const QImage was = t.copy();
     auto inside = [](QPoint at, int x, int y) {
@@ -205,6 +206,7 @@ void SameWoodUnderHoles(QImage& t) {
             }
         }
     }
+    SnapImage(t);
 }
 
 // --- bathroom tiles ---------------------------------------------------------------------------
@@ -525,8 +527,8 @@ void PaintGround(Pictures& out) {
     out["maa5"] = Brick();
     for (const char* name : {"maa1", "maa2", "maa3", "maa4", "maa5"})
         SnapImage(out[name]);
-    SameWoodUnderHoles(out["maa3"]);
-    SnapImage(out["maa3"]);
+    SameGroundUnderHoles(out["maa1"], 2, "kolo01");
+    SameGroundUnderHoles(out["maa3"], 3, "kolo7");
     out["maa02"] = GrassWithSand(out["maa2"], out["maa1"]);
     out["maa03"] = GrassWithStream(out["maa2"]);
     out["maa04"] = TilesWithDrain(out["maa4"]);
