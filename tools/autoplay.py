@@ -107,7 +107,7 @@ class Catalogue:
             self.cloud.update(c for _, _, c in opaque_pixels(load_png("tox%d.png" % k)))
         self.cloud -= self.brown | self.red
         self.sugar -= self.brown | self.red
-        self.sugar_grey = bytes((156, 156, 156))
+        self.sugar_grey = bytes((196, 196, 196))  # the lump's lit edge, off the white of letters
         self.bee -= self.brown | self.red | self.sugar | self.cloud
         self.kind = {}
         for name, colours in (("bee", self.bee), ("cloud", self.cloud), ("sugar", self.sugar),
@@ -391,7 +391,7 @@ class Vision:
                 moving.append(e)
         seen["enemies"] = moving
         seen["still"] = still
-        # the lump's darkest grey is what tells it from white letters
+        # the grey of the lump's edge is what tells it from white letters
         sb = [b for b in blobs(sugar, cell=3) if b[0] >= 30 and b[3] <= 14 and b[4] <= 14
               and self.count_colour(img, b, cat.sugar_grey) >= 12]
         seen["sugar"] = sb[0][1:3] if sb else None
