@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -96,6 +97,8 @@ class ShellTest : public ::testing::Test {
   protected:
     void SetUp() override {
         shell.AddMainWindow(game.main);
+        // A held modifier repeats only in the tests that ask for it, at a rate of their own.
+        shell.keys().SetRate({60000, 1000});
         QMainWindow* w = shell.mainWindow();
         w->show();
         w->activateWindow();
@@ -360,6 +363,14 @@ TEST_F(ShellTest, F10AndALoneAltOpenTheMenuBarWhichAnswersTheKeyboard) {
     QCoreApplication::processEvents();
     EXPECT_EQ(popup(), nullptr);
     EXPECT_EQ(game.log, (std::vector<std::string>{"down 18", "down 37", "up 37", "up 18"}));
+    // Nor does Alt held for a click.
+    Press(Qt::Key_Alt);
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                      Qt::LeftButton, Qt::AltModifier);
+    QCoreApplication::sendEvent(shell.view(game.main), &click);
+    Release(Qt::Key_Alt);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(popup(), nullptr);
 
     // Right goes on to the next menu, Down to an item, Return picks it.
     Press(Qt::Key_F10);

@@ -156,6 +156,10 @@ bool Shell::eventFilter(QObject* watched, QEvent* event) {
             // A menu closing: the game goes on once no other menu has taken its place.
             if (IsMenuPopup(watched)) QTimer::singleShot(0, this, [this] { AfterMenuClosed(); });
             break;
+        case QEvent::MouseButtonPress:
+            // Alt held for a click (a window manager's move) is not a lone Alt.
+            alt_alone_ = false;
+            break;
         case QEvent::FocusOut:
             if (qobject_cast<QMenuBar*>(watched) != nullptr)
                 QTimer::singleShot(0, this, [this] { AfterMenuClosed(); });
