@@ -2,10 +2,11 @@
 # One command for everything a fresh Debian 12 machine needs:
 #   bash build.sh play   installs what is missing, builds the game and starts it
 #   bash build.sh test   installs what is missing, builds, and runs every test
+#   bash build.sh web    installs what is missing, builds the page into build-web/ and serves it
 set -euo pipefail
 cd "$(dirname "$0")"
 
-JOBS=$(nproc 2>/dev/null || echo 2)
+JOBS=${TASSIK_JOBS:-$(nproc 2>/dev/null || echo 2)}
 BUILD=${TASSIK_BUILD_DIR:-build}
 
 packages_for() {
@@ -33,6 +34,44 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# The browser build: Debian's emscripten, whose optimizer needs node-acorn; chromium runs the
+# browser tests.
+web_packages() {
+    printf '%s\n' emscripten node-acorn nodejs python3 fonts-liberation
+    [ "$1" = test ] && printf '%s\n' chromium
+    return 0
+}
+
+install_web_packages() {
+    local missing=()
+    for p in $(web_packages "$1"); do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+WEB_BUILD=${TASSIK_WEB_BUILD_DIR:-build-web-cmake}
+
+build_web() {
+    # node does not look in Debian's folder of node modules by itself.
+    export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+    # emscripten keeps the libraries it builds in its cache, which must be writable.
+    if [ -z "${EM_CACHE:-}" ] && [ ! -w /usr/share/emscripten/cache ]; then
+        export EM_CACHE=$PWD/$WEB_BUILD/em-cache
+        if [ ! -d "$EM_CACHE" ]; then
+            mkdir -p "$EM_CACHE"
+            cp -r /usr/share/emscripten/cache/. "$EM_CACHE"/
+        fi
+    fi
+    emcmake cmake -S ui/web -B "$WEB_BUILD" -G Ninja -DTASSIK_WEB_OUT="$PWD/build-web" "$@"
+    cmake --build "$WEB_BUILD" -j "$JOBS"
+}
+
 configure_and_build() {
     local dir=$1; shift
     cmake -S . -B "$dir" -G Ninja "$@"
@@ -56,13 +95,24 @@ test)
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir "$BUILD-sanitize" --output-on-failure -j "$JOBS"
 
+    # The browser build: the page in headless Chromium, and the replays under node.
+    install_web_packages test
+    build_web -DBUILD_TESTING=ON -DTASSIK_NATIVE_REPLAY="$PWD/$BUILD/tassik-replay"
+    ctest --test-dir "$WEB_BUILD" --output-on-failure
+
     if [ -x tools/fuzz/run.sh ] && command -v clang++ >/dev/null; then
         tools/fuzz/run.sh "$BUILD-fuzz"
     fi
     echo "All tests passed."
     ;;
+web)
+    install_web_packages web
+    build_web -DBUILD_TESTING=OFF
+    echo "Tassik in the browser: http://127.0.0.1:8000/  (the folder build-web/; Ctrl+C stops)"
+    exec python3 -m http.server 8000 --bind 127.0.0.1 --directory build-web
+    ;;
 *)
-    echo "usage: bash build.sh play|test" >&2
+    echo "usage: bash build.sh play|test|web" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,236 @@
+"""The page in headless Chromium: it starts cleanly, shows the desktop's title picture, and
+plays with the keyboard and the menus as the desktop does.
+    python3 tests/web/test_page.py BUILD_WEB_FOLDER"""
+
+import base64
+import os
+import statistics
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cdp import Browser, Page, Server  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+FOLDER = None
+
+KEYS = {  # name: (code, key, virtual key)
+    "Up": ("ArrowUp", "ArrowUp", 38), "Down": ("ArrowDown", "ArrowDown", 40),
+    "Left": ("ArrowLeft", "ArrowLeft", 37), "Right": ("ArrowRight", "ArrowRight", 39),
+    "Ctrl": ("ControlLeft", "Control", 17), "Shift": ("ShiftLeft", "Shift", 16),
+    "Space": ("Space", " ", 32), "F1": ("F1", "F1", 112), "F2": ("F2", "F2", 113),
+}
+
+
+def press(page, name, down=True, repeat=False):
+    code, key, vk = KEYS[name]
+    page.key("keyDown" if down else "keyUp", code, key, vk, repeat)
+
+
+def tap(page, name):
+    press(page, name, True)
+    press(page, name, False)
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(FOLDER)
+        cls.browser = Browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.server.close()
+
+    def open(self, query="", width=800, height=600, scale=1):
+        page = Page(self.browser, width, height, scale)
+        page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
+        page.navigate(self.server.url + query)
+        page.wait_for("typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0")
+        self.addCleanup(lambda: self.browser.send("Target.closeTarget",
+                                                  {"targetId": page.target}))
+        return page
+
+    def element(self, page, name, window="Force"):
+        return page.eval(f"TassikPage.describe({window!r}, {name!r})")
+
+    def menu(self, page, *captions):
+        """Clicks its way through the menu bar, as a player's pointer would."""
+        for i, caption in enumerate(captions):
+            box = page.eval(f"""(() => {{
+                const id = TassikPage.menuId({caption!r});
+                const el = [...document.querySelectorAll('#menubar .top, #menubar .item')]
+                  .find(e => e.querySelector(':scope > .text').textContent === {caption!r});
+                const r = el.getBoundingClientRect();
+                return id >= 0 ? [r.left + r.width / 2, r.top + r.height / 2] : null;
+            }})()""")
+            self.assertIsNotNone(box, caption)
+            x, y = box
+            page.send("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
+            if i == 0 or i == len(captions) - 1:
+                page.click(x, y)
+
+    def frame_period(self, page, seconds=1.5):
+        page.eval("TassikPage.frameStarts().length")
+        before = len(page.eval("TassikPage.frameStarts()"))
+        time.sleep(seconds)
+        starts = page.eval("TassikPage.frameStarts()")[before:]
+        periods = [b - a for a, b in zip(starts, starts[1:])]
+        self.assertGreater(len(periods), 10)
+        return statistics.median(periods)
+
+    def test_starts_cleanly_on_the_desktops_title_picture(self):
+        page = self.open()
+        time.sleep(0.3)
+        self.assertEqual(page.console_errors(), [])
+        with open(os.path.join(ROOT, "tests", "golden", "title.png"), "rb") as f:
+            golden = "data:image/png;base64," + base64.b64encode(f.read()).decode()
+        # The pictures match pixel for pixel. The letters come from the browser's rasteriser,
+        # not the desktop's: there the same text must lie in the same place with about the
+        # same amount of ink.
+        result = page.eval(f"""(async () => {{
+            const img = new Image();
+            img.src = {golden!r};
+            await img.decode();
+            const ref = document.createElement('canvas');
+            ref.width = img.width; ref.height = img.height;
+            const rc = ref.getContext('2d');
+            rc.drawImage(img, 0, 0);
+            const front = TassikPage.front(0);
+            if (front.width !== img.width || front.height !== img.height) return null;
+            const a = front.getContext('2d').getImageData(0, 0, img.width, img.height).data;
+            const b = rc.getImageData(0, 0, img.width, img.height).data;
+            const boxes = TassikPage.letters(0);
+            const inText = (x, y) => boxes.some(([l, t, w, h]) =>
+                x >= l - 1 && y >= t - 1 && x <= l + w && y <= t + h);
+            let off = 0, inkHere = 0, inkThere = 0;
+            for (let i = 0; i < a.length; i += 4) {{
+              const x = (i / 4) % img.width, y = Math.floor(i / 4 / img.width);
+              const same = Math.abs(a[i] - b[i]) <= 8 && Math.abs(a[i+1] - b[i+1]) <= 8 &&
+                           Math.abs(a[i+2] - b[i+2]) <= 8;
+              if (!inText(x, y)) {{ if (!same) off++; continue; }}
+              if (a[i] > 128) inkHere++;
+              if (b[i] > 128) inkThere++;
+            }}
+            return {{off, inkHere, inkThere, boxes: boxes.length}};
+        }})()""")
+        self.assertIsNotNone(result, "the client area is not the title picture's size")
+        self.assertEqual(result["off"], 0)
+        self.assertEqual(result["boxes"], 1)
+        self.assertGreater(result["inkThere"], 50)
+        self.assertAlmostEqual(result["inkHere"], result["inkThere"],
+                               delta=result["inkThere"] * 0.25)
+
+    def test_keys_start_walk_and_spit(self):
+        page = self.open()
+        self.assertFalse(self.element(page, "mies")["visible"])
+        tap(page, "F2")
+        mies = page.wait_for("(m => m.visible && m)(TassikPage.describe('Force', 'mies'))")
+        self.assertEqual((mies["left"], mies["top"]), (248, 352))
+
+        # A held Up walks the ant up the field; its release stops it.
+        press(page, "Up")
+        time.sleep(0.6)
+        walked = self.element(page, "mies")
+        self.assertLess(walked["top"], 352 - 10)
+        press(page, "Up", down=False)
+        time.sleep(0.2)
+        stopped = self.element(page, "mies")
+        time.sleep(0.3)
+        self.assertEqual(self.element(page, "mies")["top"], stopped["top"])
+
+        # Ctrl spits a drop of acid from the ant's mouth.
+        self.assertFalse(self.element(page, "luoti")["visible"])
+        press(page, "Ctrl")
+        drop = page.wait_for("(l => l.visible && l)(TassikPage.describe('Force', 'luoti'))", 2)
+        press(page, "Ctrl", down=False)
+        self.assertLessEqual(abs(drop["left"] - stopped["left"] - 8), 16)
+        self.assertLessEqual(abs(drop["top"] - stopped["top"] - 8), 16)
+
+    def test_held_shift_repeats_like_the_desktop(self):
+        # No browser repeats a held Shift; the shell makes them, half a second after the press
+        # and then thirty a second, and every repeat lays a mine while any are left.
+        page = self.open()
+        tap(page, "F2")
+        page.wait_for("TassikPage.describe('Force', 'mies').visible")
+        mines = lambda: self.element(page, "pullot")["caption"]
+        self.assertEqual(mines(), "x 3")
+        press(page, "Shift")
+        time.sleep(0.3)
+        self.assertEqual(mines(), "x 2")
+        time.sleep(0.5)
+        self.assertEqual(mines(), "x 0")
+        press(page, "Shift", down=False)
+
+    def test_losing_focus_releases_held_keys(self):
+        page = self.open()
+        tap(page, "F2")
+        page.wait_for("TassikPage.describe('Force', 'mies').visible")
+        press(page, "Up")
+        time.sleep(0.3)
+        page.eval("window.dispatchEvent(new Event('blur'))")
+        time.sleep(0.1)
+        top = self.element(page, "mies")["top"]
+        time.sleep(0.4)
+        self.assertEqual(self.element(page, "mies")["top"], top)
+
+    def test_menu_click_switches_to_finnish(self):
+        page = self.open()
+        self.menu(page, "Options", "Language", "Finnish")
+        page.wait_for("TassikPage.menuId('Peli') >= 0", 3)
+        self.assertFalse(page.eval("TassikPage.menuOpen()"))
+        checked = page.eval("""[...document.querySelectorAll('#menubar .item')]
+            .filter(e => e.querySelector('.check').textContent !== '')
+            .map(e => e.querySelector('.text').textContent)""")
+        self.assertIn("suomi", checked)
+        self.assertNotIn("English", checked)
+
+    def test_game_speed_sets_the_frame_period(self):
+        page = self.open()
+        tap(page, "F2")
+        page.wait_for("TassikPage.describe('Force', 'mies').visible")
+        # A frame lasts its budget and one millisecond.
+        self.assertAlmostEqual(self.frame_period(page), 41, delta=3)
+        self.menu(page, "Options", "Game Speed", "The Fastest")
+        time.sleep(0.2)
+        self.assertAlmostEqual(self.frame_period(page), 11, delta=3)
+
+    def test_an_open_menu_holds_the_frames(self):
+        page = self.open()
+        box = page.eval("""(r => [r.left + 5, r.top + 5])(
+            document.querySelector('#menubar .top').getBoundingClientRect())""")
+        page.click(*box)
+        self.assertTrue(page.eval("TassikPage.menuOpen()"))
+        count = len(page.eval("TassikPage.frameStarts()"))
+        time.sleep(0.5)
+        self.assertEqual(len(page.eval("TassikPage.frameStarts()")), count)
+        press(page, "Space")  # Escape closes it
+        page.key("keyDown", "Escape", "Escape", 27)
+        page.key("keyUp", "Escape", "Escape", 27)
+        self.assertFalse(page.eval("TassikPage.menuOpen()"))
+        time.sleep(0.3)
+        self.assertGreater(len(page.eval("TassikPage.frameStarts()")), count + 3)
+
+    def test_how_to_play_opens_beside_the_game_and_closes(self):
+        page = self.open()
+        tap(page, "F1")
+        page.wait_for("!document.querySelector('.panel').hidden", 2)
+        # The game keeps the keyboard: F2 still starts a level.
+        tap(page, "F2")
+        page.wait_for("TassikPage.describe('Force', 'mies').visible")
+        page.eval("document.querySelector('.panel .push').click()")
+        page.wait_for("document.querySelector('.panel').hidden", 2)
+
+    def test_window_size_scales_by_whole_pixels(self):
+        page = self.open(width=1400, height=1000, scale=2)
+        self.assertEqual(page.eval("document.getElementById('field').width"), 1024)
+        self.menu(page, "Options", "Window Size", "2x")
+        page.wait_for("document.getElementById('field').width === 2048")
+        self.assertEqual(page.eval("document.getElementById('field').style.width"), "1024px")
+
+
+if __name__ == "__main__":
+    FOLDER = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build-web")
+    unittest.main(verbosity=2)

@@ -1,0 +1,15 @@
+# Lays out the page's static folder: cmake -DOUT=... -DPAGE=... -DPICTURES=... -P page.cmake
+file(MAKE_DIRECTORY ${OUT}/assets ${OUT}/icons ${OUT}/fonts)
+file(COPY ${PAGE} DESTINATION ${OUT})
+file(COPY ${PICTURES} DESTINATION ${OUT}/assets)
+file(COPY ${ICONS} DESTINATION ${OUT}/icons)
+file(COPY ${FONTS} DESTINATION ${OUT}/fonts)
+file(COPY_FILE ${FONT_LICENCE} ${OUT}/fonts/LICENCE-LiberationSans.txt)
+
+set(names "")
+foreach(p ${PICTURES})
+  get_filename_component(n ${p} NAME_WE)
+  list(APPEND names "\"${n}\"")
+endforeach()
+list(JOIN names ", " joined)
+file(WRITE ${OUT}/assets/index.json "[${joined}]\n")
