@@ -22,8 +22,12 @@ packages_for() {
 }
 
 install_packages() {
+    install_missing $(packages_for "$1")
+}
+
+install_missing() {
     local missing=()
-    for p in $(packages_for "$1"); do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -43,16 +47,7 @@ web_packages() {
 }
 
 install_web_packages() {
-    local missing=()
-    for p in $(web_packages "$1"); do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+    install_missing $(web_packages "$1")
 }
 
 WEB_BUILD=${TASSIK_WEB_BUILD_DIR:-build-web-cmake}

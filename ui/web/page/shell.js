@@ -191,13 +191,21 @@ const TassikPage = (() => {
         });
         const pixels = ctx.getImageData(0, 0, rect.w, rect.h);
         const d = pixels.data;
+        const alpha = new Uint8Array(rect.w * rect.h);
+        for (let i = 0; i < alpha.length; ++i)
+            alpha[i] = d[i * 4 + 3];
         const r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
-        for (let i = 0; i < d.length; i += 4) {
-            const on = d[i + 3] >= 160;
-            d[i] = r;
-            d[i + 1] = g;
-            d[i + 2] = b;
-            d[i + 3] = on ? 255 : 0;
+        for (let i = 0; i < alpha.length; ++i) {
+            // Half-covered pixels are ink; a one-pixel stroke that the browser spread over two
+            // columns keeps its stronger column, so thin letters do not fall apart.
+            const a = alpha[i], x = i % rect.w;
+            const left = x > 0 ? alpha[i - 1] : 0, right = x + 1 < rect.w ? alpha[i + 1] : 0;
+            const on =
+                a >= 128 || (a >= 48 && a >= left && a > right && a + Math.max(left, right) >= 150);
+            d[i * 4] = r;
+            d[i * 4 + 1] = g;
+            d[i * 4 + 2] = b;
+            d[i * 4 + 3] = on ? 255 : 0;
         }
         ctx.putImageData(pixels, 0, 0);
         label.layer = layer;
