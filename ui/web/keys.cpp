@@ -3,48 +3,50 @@
 #include <array>
 #include <utility>
 
+#include "ui/vkeys.h"
+
 namespace ui::web {
 namespace {
 
-constexpr int kShift = 16;
-constexpr int kControl = 17;
-
-// Codes of the named keys, as the platform the game was made for numbered them.
+// The named keys by their place on the keyboard (KeyboardEvent.code).
 constexpr std::array<std::pair<std::string_view, int>, 33> kNamed{{
-    {"ShiftLeft", kShift},
-    {"ShiftRight", kShift},
-    {"ControlLeft", kControl},
-    {"ControlRight", kControl},
-    {"Space", 32},
-    {"ArrowLeft", 37},
-    {"ArrowUp", 38},
-    {"ArrowRight", 39},
-    {"ArrowDown", 40},
-    {"Backspace", 8},
-    {"Tab", 9},
-    {"Enter", 13},
-    {"NumpadEnter", 13},
-    {"AltLeft", 18},
-    {"AltRight", 18},
-    {"Pause", 19},
-    {"CapsLock", 20},
-    {"Escape", 27},
-    {"PageUp", 33},
-    {"PageDown", 34},
-    {"End", 35},
-    {"Home", 36},
-    {"PrintScreen", 44},
-    {"Insert", 45},
-    {"Delete", 46},
-    {"MetaLeft", 91},
-    {"OSLeft", 91},
-    {"MetaRight", 92},
-    {"OSRight", 92},
-    {"ContextMenu", 93},
-    {"NumLock", 144},
-    {"ScrollLock", 145},
-    {"AltGraph", 18},
+    {"ShiftLeft", VK_SHIFT},
+    {"ShiftRight", VK_SHIFT},
+    {"ControlLeft", VK_CONTROL},
+    {"ControlRight", VK_CONTROL},
+    {"Space", VK_SPACE},
+    {"ArrowLeft", VK_LEFT},
+    {"ArrowUp", VK_UP},
+    {"ArrowRight", VK_RIGHT},
+    {"ArrowDown", VK_DOWN},
+    {"Backspace", VK_BACK},
+    {"Tab", VK_TAB},
+    {"Enter", VK_RETURN},
+    {"NumpadEnter", VK_RETURN},
+    {"AltLeft", VK_MENU},
+    {"AltRight", VK_MENU},
+    {"AltGraph", VK_MENU},
+    {"Pause", VK_PAUSE},
+    {"CapsLock", VK_CAPITAL},
+    {"Escape", VK_ESCAPE},
+    {"PageUp", VK_PRIOR},
+    {"PageDown", VK_NEXT},
+    {"End", VK_END},
+    {"Home", VK_HOME},
+    {"PrintScreen", VK_SNAPSHOT},
+    {"Insert", VK_INSERT},
+    {"Delete", VK_DELETE},
+    {"MetaLeft", VK_LWIN},
+    {"OSLeft", VK_LWIN},
+    {"MetaRight", VK_RWIN},
+    {"OSRight", VK_RWIN},
+    {"ContextMenu", VK_APPS},
+    {"NumLock", VK_NUMLOCK},
+    {"ScrollLock", VK_SCROLL},
 }};
+
+// A key the game has no code for and whose character is unknown (a media key, ...).
+constexpr int kUnknownKey = kOtherKeyBase + 0x10000;
 
 }  // namespace
 
@@ -53,31 +55,32 @@ int VirtualKey(std::string_view code, std::string_view key) {
         if (name == code) return vk;
     }
     if (code.size() == 4 && code.substr(0, 3) == "Key" && code[3] >= 'A' && code[3] <= 'Z')
-        return code[3];
+        return VK_A + (code[3] - 'A');
     if (code.size() == 6 && code.substr(0, 5) == "Digit" && code[5] >= '0' && code[5] <= '9')
-        return code[5];
-    if (code.size() >= 2 && code[0] == 'F' && code[1] >= '1' && code[1] <= '9') {
+        return VK_0 + (code[5] - '0');
+    if (code.size() >= 2 && code.size() <= 3 && code[0] == 'F') {
         int n = 0;
         for (char c : code.substr(1)) {
-            if (c < '0' || c > '9') return 0x01000000;
+            if (c < '0' || c > '9') return kUnknownKey;
             n = n * 10 + (c - '0');
         }
-        if (n >= 1 && n <= 24) return 112 + n - 1;
+        if (n >= 1 && n <= 24) return VK_F1 + n - 1;
+        return kUnknownKey;
     }
-    // The rest by the character typed: keypad digits as digits, punctuation out of the way
-    // of the named keys' codes ('%' would be Left).
+    // The rest by the character typed: keypad digits as digits, letters of a layout whose
+    // codes differ as letters, punctuation above every named key ('%' would be Left).
     if (key.size() == 1) {
         const auto c = static_cast<unsigned char>(key[0]);
-        if (c >= '0' && c <= '9') return c;
-        if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
-        if (c >= 'A' && c <= 'Z') return c;
-        return 0x10000 + c;
+        if (c >= '0' && c <= '9') return VK_0 + (c - '0');
+        if (c >= 'a' && c <= 'z') return VK_A + (c - 'a');
+        if (c >= 'A' && c <= 'Z') return VK_A + (c - 'A');
+        return kOtherKeyBase + c;
     }
-    return 0x01000000;  // a key the game has no code for, far above every code above
+    return kUnknownKey;
 }
 
 bool RepeatedByShell(int vk) {
-    return vk == kShift || vk == kControl;
+    return vk == VK_SHIFT || vk == VK_CONTROL;
 }
 
 }  // namespace ui::web
