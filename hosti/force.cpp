@@ -185,6 +185,7 @@ constexpr ui::MenuRow<TForce> kMenu[] = {
     Item(UI_ITEM(size1x), "size1x", 2, "1x").Checked(),
     Item(UI_ITEM(size2x), "size2x", 2, "2x"),
     Item(UI_ITEM(size3x), "size3x", 2, "3x"),
+    Item(UI_ITEM(sizeFull), "sizeFull", 2, "Full Screen").Shortcut("F11"),
 
     Item(UI_ITEM(Help1), "Help1", 0, "Help"),
     Item(UI_ITEM(HowtoPlay1), "HowtoPlay1", 1, "How to Play").Shortcut("F1"),

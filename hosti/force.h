@@ -90,8 +90,9 @@ struct TForce : ui::Window {
         N1, ExitGame1;
     ui::MenuItem Options1, GameSpeed2, normal1, faster2, fastest2, GameSpeed1, six_ants, ten_ants,
         Languake1, English1, Finnish1;
-    // Window Size: a desktop option of our own, whole-number zoom of the window.
-    ui::MenuItem WindowSize1, size1x, size2x, size3x;
+    // Window Size: a desktop option of our own, whole-number zoom of the window, or the
+    // whole screen.
+    ui::MenuItem WindowSize1, size1x, size2x, size3x, sizeFull;
     ui::MenuItem Help1, HowtoPlay1, N2, About1;
 };
 

@@ -114,6 +114,7 @@ const Row kTexts[] = {
     {FORCE(level61),     kDesign,  T("Taso 6")},
     // Our own Window Size submenu; its items "1x", "2x", "3x" read the same in both.
     {FORCE(WindowSize1), kDesign,  T("Ikkunan koko")},
+    {FORCE(sizeFull),    kDesign,  T("Koko näyttö")},
 };
 // clang-format on
 

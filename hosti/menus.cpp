@@ -90,14 +90,32 @@ void About1Click(Game& g) {
     g.aboutti.Show();
 }
 
+namespace {
+
+// One check mark for the four sizes: the window's zoom, or the whole screen.
+void CheckWindowSize(TForce& f) {
+    f.size1x.Checked = !f.fullScreen && f.scale == 1;
+    f.size2x.Checked = !f.fullScreen && f.scale == 2;
+    f.size3x.Checked = !f.fullScreen && f.scale == 3;
+    f.sizeFull.Checked = f.fullScreen;
+}
+
+}  // namespace
+
 // A zoom of the whole client area for today's screens; the play does not see it.
 void WindowSizeClick(Game& g, int scale) {
     TForce& f = g.Force;
     if (scale < 1 || scale > 3) return;
     f.scale = scale;
-    f.size1x.Checked = scale == 1;
-    f.size2x.Checked = scale == 2;
-    f.size3x.Checked = scale == 3;
+    f.fullScreen = false;
+    CheckWindowSize(f);
+}
+
+// The zoom stays as it was while the screen is filled, so leaving comes back to it.
+void sizeFullClick(Game& g) {
+    TForce& f = g.Force;
+    f.fullScreen = !f.fullScreen;
+    CheckWindowSize(f);
 }
 
 }  // namespace hosti

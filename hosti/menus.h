@@ -20,5 +20,7 @@ void HowtoPlay1Click(Game& g);
 void About1Click(Game& g);
 // Window Size: 1, 2 or 3 times the design size; changes nothing in the play.
 void WindowSizeClick(Game& g, int scale);
+// Full Screen, and F11 from anywhere: fills the screen, or goes back to the size before.
+void sizeFullClick(Game& g);
 
 }  // namespace hosti

@@ -135,7 +135,7 @@ class Snapshot {
         s << w.Name << " caption=" << w.Caption << " at " << w.ScreenLeft << "," << w.ScreenTop
           << " " << w.ClientWidth << "x" << w.ClientHeight << " color=" << ColorText(w.color)
           << " visible=" << w.Visible << " ontop=" << w.AlwaysOnTop << " opaque=" << w.Opaque
-          << " scale=" << w.scale << " close=" << w.closeRequested;
+          << " scale=" << w.scale << " full=" << w.fullScreen << " close=" << w.closeRequested;
         if (with_redraws) s << " redraws=" << w.redraws;
         lines_.push_back(s.str());
         for (const ui::Element* e : w.elements)

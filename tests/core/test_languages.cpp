@@ -102,6 +102,7 @@ const Row kRows[] = {
     {"Level51", AT(Force.Level51), "Level 5", "Level 5", "Taso 5"},
     {"level61", AT(Force.level61), "Level 6", "Level 6", "Taso 6"},
     {"WindowSize1", AT(Force.WindowSize1), "Window Size", "Window Size", "Ikkunan koko"},
+    {"sizeFull", AT(Force.sizeFull), "Full Screen", "Full Screen", "Koko näyttö"},
 };
 // clang-format on
 #undef AT

@@ -219,6 +219,46 @@ TEST(Menus, WindowSizeZoomsAndChangesNothingInThePlay) {
     EXPECT_EQ(Snapshot(zoomed.g()).Diff(Snapshot(plain.g())), std::vector<std::string>{});
 }
 
+TEST(Menus, FullScreenComesBackToTheSizeCheckedBeforeWithOneCheckMarkThroughout) {
+    Program p;
+    hosti::TForce& f = p.f();
+    auto checked = [&f] {
+        std::string s;
+        for (const ui::MenuItem* m : {&f.size1x, &f.size2x, &f.size3x, &f.sizeFull})
+            s += m->Checked ? m->Caption + " " : "";
+        return s + (f.fullScreen ? "full" : "window") + " " + std::to_string(f.scale);
+    };
+    EXPECT_EQ(f.sizeFull.shortcut, "F11");
+    p.Click(f.size2x);
+    const struct {
+        ui::MenuItem* item;
+        const char* after;
+    } steps[] = {
+        {&f.sizeFull, "Full Screen full 2"},  // in: the zoom stays for the way back
+        {&f.sizeFull, "2x window 2"},         // F11 again: the size checked before
+        {&f.sizeFull, "Full Screen full 2"},  //
+        {&f.size3x, "3x window 3"},           // choosing a size leaves full screen too
+        {&f.size3x, "3x window 3"},           //
+        {&f.sizeFull, "Full Screen full 3"},  //
+        {&f.size1x, "1x window 1"},
+    };
+    for (const auto& s : steps) {
+        p.Click(*s.item);
+        EXPECT_EQ(checked(), s.after) << s.item->Name;
+    }
+
+    // Nothing of the play sees it: a walk in full screen is the walk in the window.
+    Program windowed;
+    p.Click(f.sizeFull);
+    for (Program* q : {&p, &windowed}) {
+        q->Click(q->f().NewGame1);
+        q->KeyDown(hosti::VK_UP);
+        q->Frames(10);
+    }
+    p.Click(f.sizeFull);
+    EXPECT_EQ(Snapshot(p.g()).Diff(Snapshot(windowed.g())), std::vector<std::string>{});
+}
+
 TEST(Menus, ExitHelpAndAbout) {
     Program p;
     p.Click(p.f().HowtoPlay1);

@@ -134,6 +134,7 @@ void AddWindow(Hasher& h, const ui::Window& w) {
     h.Add(w.AlwaysOnTop);
     h.Add(w.Opaque);
     h.Add(w.scale);
+    h.Add(w.fullScreen);
     h.Add(w.closeRequested);
     h.Add(w.elements.size());
     for (const ui::Element* e : w.elements)
@@ -199,9 +200,13 @@ std::string CheckInvariants(const hosti::Game& g) {
     if (CheckedCount({&f.English1, &f.Finnish1}) != 1) {
         return Broken("Language has %ld check marks", CheckedCount({&f.English1, &f.Finnish1}));
     }
-    if (CheckedCount({&f.size1x, &f.size2x, &f.size3x}) != 1) {
+    if (CheckedCount({&f.size1x, &f.size2x, &f.size3x, &f.sizeFull}) != 1) {
         return Broken("Window Size has %ld check marks",
-                      CheckedCount({&f.size1x, &f.size2x, &f.size3x}));
+                      CheckedCount({&f.size1x, &f.size2x, &f.size3x, &f.sizeFull}));
+    }
+    if (f.sizeFull.Checked != f.fullScreen) {
+        return Broken("fullScreen=%ld but the Full Screen check mark says %ld",
+                      f.fullScreen ? 1 : 0, f.sizeFull.Checked ? 1 : 0);
     }
     const long budget = f.normal1.Checked   ? hosti::kNormalBudget
                         : f.faster2.Checked ? hosti::kFasterBudget

@@ -19,10 +19,10 @@ namespace replay {
 
 // The menu items a scenario may click, by element name. ExitGame1 ends the program; level61
 // is there to be refused, as the menu refuses it.
-inline constexpr std::array<std::string_view, 20> kMenuNames = {
+inline constexpr std::array<std::string_view, 21> kMenuNames = {
     "NewGame1",   "Level11", "Level21",  "Level31",  "Level41",  "Level51",  "ExitGame1",
     "normal1",    "faster2", "fastest2", "six_ants", "ten_ants", "English1", "Finnish1",
-    "HowtoPlay1", "About1",  "size1x",   "size2x",   "size3x",   "level61"};
+    "HowtoPlay1", "About1",  "size1x",   "size2x",   "size3x",   "level61",  "sizeFull"};
 // The timers a scenario may tick, by name.
 inline constexpr std::array<std::string_view, 4> kTimerNames = {"sotilas_vasen", "sotilas_oikea",
                                                                 "laajene", "kuoriain"};
