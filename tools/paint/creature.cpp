@@ -65,7 +65,7 @@ Hit Sample(const Creature& c, const Frame& f, QPointF m, double grow = 0) {
             }
         }
         // normal of the ellipsoid, turned to the screen like the model
-        double na = a, nb = b;
+        double na = a, nb = p.tube ? 0.0 : b;
         if (p.tilt != 0) {
             const double t = p.tilt * kPi / 180.0;
             const double xa = na * std::cos(t) - nb * std::sin(t);
@@ -74,7 +74,7 @@ Hit Sample(const Creature& c, const Frame& f, QPointF m, double grow = 0) {
             nb = yb;
         }
         const QPointF n2 = f.Dir(na, nb);
-        const double nz = std::sqrt(std::max(0.0, 1 - d2));
+        const double nz = std::sqrt(std::max(0.0, 1 - (p.tube ? a * a : d2)));
         const double len = std::sqrt(kLx * kLx + kLy * kLy + kLz * kLz);
         const double diff = std::max(0.0, (n2.x() * kLx + n2.y() * kLy + nz * kLz) / len);
         // half vector between the light and the eye (0,0,1)

@@ -27,11 +27,14 @@ struct BodyPart {
     // a ramp and a shade factor to paint it with instead, or nothing for the part's own.
     std::function<std::optional<Ink>(double a, double b)> pattern;
     double brightness = 0;  // added to the shade before choosing a tone
+    // A tube: lit as a cylinder along its long axis, so a limb built of several pieces shades
+    // as one round limb instead of a string of beads.
+    bool tube = false;
 };
 
 inline BodyPart Part(double cx, double cy, double rx, double ry, Ramp ramp, double gloss,
                      double tilt = 0, double brightness = 0) {
-    BodyPart p{cx, cy, rx, ry, ramp, gloss, tilt, {}, brightness};
+    BodyPart p{cx, cy, rx, ry, ramp, gloss, tilt, {}, brightness, false};
     return p;
 }
 

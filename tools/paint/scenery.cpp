@@ -343,13 +343,15 @@ void Twig(QPainter& p) {
 // --- level 2: the scorpion --------------------------------------------------------------------
 
 // A segment of shell between two points: an ellipse along the line, `width` across.
-BodyPart Segment(QPointF a, QPointF b, double width, Ramp ramp, double gloss,
-                 double brightness = 0) {
+BodyPart Segment(QPointF a, QPointF b, double width, Ramp ramp, double gloss, double brightness = 0,
+                 bool tube = false) {
     const QPointF d = b - a;
     const double len = std::hypot(d.x(), d.y());
     const double tilt = std::atan2(-d.x(), d.y()) * 180 / kPi;
-    return Part((a.x() + b.x()) / 2, (a.y() + b.y()) / 2, width / 2, len / 2 + width * 0.18, ramp,
-                gloss, tilt, brightness);
+    BodyPart p = Part((a.x() + b.x()) / 2, (a.y() + b.y()) / 2, width / 2,
+                      len / 2 + width * (tube ? 0.45 : 0.18), ramp, gloss, tilt, brightness);
+    p.tube = tube;
+    return p;
 }
 
 // Chitin: a grain of darker and lighter specks over the shading, and on a plate a dark
@@ -420,7 +422,8 @@ void Scorpion(QImage& img) {
             for (int i = 1; i <= kPieces; ++i) {
                 const double t = double(i) / kPieces;
                 const QPointF q = (1 - t) * (1 - t) * base + 2 * t * (1 - t) * bend + t * t * tip;
-                c.parts.push_back(Segment(prev, q, w0 * (1 - 0.5 * t), limb, 0.3, 0.1 - 0.1 * t));
+                c.parts.push_back(
+                    Segment(prev, q, w0 * (1 - 0.5 * t), limb, 0.3, 0.1 - 0.1 * t, true));
                 prev = q;
             }
         };
