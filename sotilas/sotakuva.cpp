@@ -4,17 +4,21 @@
 #include <string>
 
 #include "sotilas/pictures.h"
+#include "ui/catalogue.h"
 
 namespace sotilas {
+namespace {
+
+// Never shown: the store only lends its pictures.
+constexpr ui::WindowLook kWindow{.name = "sotakuva",
+                                 .caption = "sotakuva",
+                                 .screen = {191, 123, 563, 347},
+                                 .visible = ui::kHidden};
+
+}  // namespace
 
 Tsotakuva::Tsotakuva() {
-    Name = "sotakuva";
-    Caption = "sotakuva";
-    ScreenLeft = 191;
-    ScreenTop = 123;
-    ClientWidth = 563;
-    ClientHeight = 347;
-    Visible = false;
+    ui::ApplyWindow(*this, kWindow);
     for (const ui::Picture& pic : AllPictures()) {
         if (count_ == store_.size()) std::abort();  // the store is sized for every picture
         ui::Sprite& sp = store_[count_++];
