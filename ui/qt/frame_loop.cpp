@@ -44,6 +44,10 @@ void Shell::RunFrame() {
         if (frame_timer_ != nullptr) frame_timer_->stop();
         return;
     }
+    // The made-up repeats that fell due during the last frame come now, between frames, as
+    // the window system's queued repeats do; the repeat timer alone would often wait a frame
+    // more behind the frame loop's own timer.
+    keys_.Repeat();
     in_frame_ = true;
     presented_ = false;
     frame_log_.Stamp(QtPlatform::MonotonicMicros());
