@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
+#include <deque>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -92,6 +93,26 @@ struct Game {
     }
 };
 
+// The small windows: painted from their elements, a real push button, hidden by their close box.
+struct SmallWindow {
+    ui::Window w;
+    ui::Bar box;
+    ui::Button ok;
+    SmallWindow() {
+        w.Caption = "How it works";
+        w.ClientWidth = 120;
+        w.ClientHeight = 80;
+        w.AlwaysOnTop = true;
+        w.color = ui::colors::Silver;
+        box.SetBounds(4, 4, 20, 10);
+        box.fill = ui::colors::White;
+        ok.SetBounds(30, 50, 60, 24);
+        ok.Caption = "OK";
+        ok.OnClick = [this] { w.Hide(); };
+        w.elements = {&box, &ok};
+    }
+};
+
 // The game's window shown and active, with the keyboard.
 class ShellTest : public ::testing::Test {
   protected:
@@ -115,6 +136,8 @@ class ShellTest : public ::testing::Test {
     }
 
     Game game;
+    // Small windows of a test: like the game's windows, they outlive the shell.
+    std::deque<SmallWindow> small;
     Shell shell;
 };
 
@@ -639,28 +662,8 @@ TEST(FrameLog, OneLineOfMicrosecondsPerFrame) {
     EXPECT_GT(stamps[0], 0);
 }
 
-// The small windows: painted from their elements, a real push button, hidden by their close box.
-struct SmallWindow {
-    ui::Window w;
-    ui::Bar box;
-    ui::Button ok;
-    SmallWindow() {
-        w.Caption = "How it works";
-        w.ClientWidth = 120;
-        w.ClientHeight = 80;
-        w.AlwaysOnTop = true;
-        w.color = ui::colors::Silver;
-        box.SetBounds(4, 4, 20, 10);
-        box.fill = ui::colors::White;
-        ok.SetBounds(30, 50, 60, 24);
-        ok.Caption = "OK";
-        ok.OnClick = [this] { w.Hide(); };
-        w.elements = {&box, &ok};
-    }
-};
-
 TEST_F(ShellTest, SmallWindowIsPaintedFromItsElementsWithARealButton) {
-    SmallWindow help;
+    SmallWindow& help = small.emplace_back();
     shell.AddWindow(help.w);
     QWidget* top = shell.topLevel(help.w);
     ASSERT_NE(top, nullptr);
@@ -697,7 +700,7 @@ TEST_F(ShellTest, SmallWindowIsPaintedFromItsElementsWithARealButton) {
 }
 
 TEST_F(ShellTest, SmallWindowCloseBoxOnlyHidesIt) {
-    SmallWindow about;
+    SmallWindow& about = small.emplace_back();
     about.w.Visible = true;
     shell.AddWindow(about.w);
     QWidget* top = shell.topLevel(about.w);
