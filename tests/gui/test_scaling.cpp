@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
@@ -13,20 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/gui/wait_for.h"
 #include "ui/element.h"
 #include "ui/qt/render.h"
 #include "ui/qt/shell.h"
 
 namespace {
 
-template <typename F>
-bool WaitFor(F done, int ms = 1000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
-}
+using testing_support::WaitFor;
 
 // What the screen shows of a widget: read back from the window system, not painted anew.
 QImage OnScreen(QWidget* widget) {

@@ -11,6 +11,9 @@ namespace {
 // The codes a controller can hold, in the order of Gamepad's per-code counters.
 constexpr std::array<int, 7> kCodeOfSlot = {16, 17, 32, 37, 38, 39, 40};
 
+// How often to look for a controller while there is none.
+constexpr int kWaitingMs = 250;
+
 }  // namespace
 
 struct Gamepad::Pad {
@@ -31,9 +34,13 @@ Gamepad::Gamepad(KeyHandler onKey, int pollIntervalMs) : on_key_(std::move(onKey
     if (!available_) return;
     // Controllers already plugged in announce themselves with the first poll, like new ones.
     if (pollIntervalMs > 0) {
+        poll_ms_ = pollIntervalMs;
         timer_ = std::make_unique<QTimer>();
-        timer_->setInterval(pollIntervalMs);
-        QObject::connect(timer_.get(), &QTimer::timeout, [this] { Poll(); });
+        timer_->setInterval(kWaitingMs);
+        QObject::connect(timer_.get(), &QTimer::timeout, [this] {
+            Poll();
+            timer_->setInterval(pads_.empty() ? kWaitingMs : poll_ms_);
+        });
         timer_->start();
     }
 }

@@ -23,7 +23,8 @@ class Gamepad {
     static constexpr int kStickPress = 16000;
     static constexpr int kStickRelease = 10000;
 
-    // With a poll interval above 0, a timer polls by itself from the event loop.
+    // With a poll interval above 0, a timer polls by itself from the event loop: that often
+    // while a controller is there, and a few times a second for one to come.
     explicit Gamepad(KeyHandler onKey, int pollIntervalMs = 10);
     ~Gamepad();
     Gamepad(const Gamepad&) = delete;
@@ -78,6 +79,7 @@ class Gamepad {
     std::array<int, kCodes> holders_{};
     std::array<bool, kCodes> down_{};
     std::unique_ptr<QTimer> timer_;
+    int poll_ms_ = 0;
 };
 
 }  // namespace ui::qt

@@ -12,6 +12,7 @@
 
 #include "ui/qt/client_view.h"
 #include "ui/qt/desktop_keys.h"
+#include "ui/qt/gamepad.h"
 #include "ui/qt/platform.h"
 #include "ui/qt/shell.h"
 #include "ui/qt/window_entry.h"
@@ -135,6 +136,26 @@ bool Shell::HandleKey(QEvent* event) {
     return true;
 }
 
+void Shell::ControllerKey(int vk, bool down) {
+    if (!down) {
+        keys_.Up(vk, KeySource::Controller);
+        return;
+    }
+    // A press while a menu or another window has the keyboard is not the game's; the button
+    // then counts as let go, so its next press is a press again.
+    if (main_closed_ || main_frame_ == nullptr || !main_frame_->isActiveWindow() || MenuOpen()) {
+        if (gamepad_ != nullptr) gamepad_->ReleaseAll();
+        return;
+    }
+    // A controller repeats nothing by itself: its held buttons repeat as held keys do.
+    keys_.Down(vk, true, KeySource::Controller);
+}
+
+void Shell::ReleaseKeys() {
+    keys_.ReleaseAll();
+    if (gamepad_ != nullptr) gamepad_->ReleaseAll();
+}
+
 bool Shell::eventFilter(QObject* watched, QEvent* event) {
     if (idle_paused_ && !menu_hold_ && frame_timer_ != nullptr && !main_closed_ && !in_frame_) {
         idle_paused_ = false;
@@ -150,7 +171,7 @@ bool Shell::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Hide:
             // No ant walks on by itself while the game does not have the keyboard.
             if (watched == main_frame_) {
-                keys_.ReleaseAll();
+                ReleaseKeys();
                 alt_alone_ = false;
             }
             // A menu closing: the game goes on once no other menu has taken its place.
@@ -167,7 +188,7 @@ bool Shell::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Show:
             // An open menu has the keyboard.
             if (IsMenuPopup(watched)) {
-                keys_.ReleaseAll();
+                ReleaseKeys();
                 alt_alone_ = false;
             }
             break;

@@ -6,6 +6,7 @@
 
 #include "ui/qt/client_view.h"
 #include "ui/qt/convert.h"
+#include "ui/qt/gamepad.h"
 #include "ui/qt/platform.h"
 #include "ui/qt/window_entry.h"
 
@@ -31,6 +32,7 @@ Shell::Shell(QtPlatform* platform)
 Shell::~Shell() {
     if (platform_ != nullptr) platform_->SetPresentHook({});
     if (qApp != nullptr) qApp->removeEventFilter(this);
+    gamepad_.reset();
     timers_.StopAll();
     // The game's windows outlive the shell.
     for (auto& w : windows_)

@@ -22,6 +22,7 @@ class QWidget;
 
 namespace ui::qt {
 
+class Gamepad;
 class QtPlatform;
 
 // The window library the game was written against, on Qt Widgets: it shows the windows the
@@ -58,6 +59,8 @@ class Shell : public QObject {
 
     // The keys the main window holds; every source of keys goes through it.
     HeldKeys& keys() { return keys_; }
+    // The game controllers; they reach the game through keys() as well.
+    Gamepad* gamepad() const { return gamepad_.get(); }
 
     // Views for tests and tools.
     QMainWindow* mainWindow() const;
@@ -94,6 +97,10 @@ class Shell : public QObject {
     // Whether a menu of the main window has the keyboard: a menu or submenu open, or the menu
     // bar itself in keyboard mode.
     bool MenuOpen() const;
+    // A key-down or key-up of a game controller, taken only while the game has the keyboard.
+    void ControllerKey(int vk, bool down);
+    // Every held key of every source goes up: the game has lost the keyboard.
+    void ReleaseKeys();
     void OpenMenuBar();
     void AfterMenuClosed();
     WindowEntry* Find(const ui::Window& window) const;
@@ -108,6 +115,7 @@ class Shell : public QObject {
     HeldKeys keys_;
     QTimer* frame_timer_ = nullptr;
     QTimer* repeat_timer_ = nullptr;  // the next made-up key repeat
+    std::unique_ptr<Gamepad> gamepad_;
     std::vector<std::function<void()>> deferred_;
     bool in_frame_ = false;
     bool presented_ = false;

@@ -18,6 +18,7 @@
 #include "ui/qt/convert.h"
 #include "ui/qt/desktop_keys.h"
 #include "ui/qt/enlarge.h"
+#include "ui/qt/gamepad.h"
 #include "ui/qt/shell.h"
 #include "ui/qt/window_entry.h"
 
@@ -93,6 +94,7 @@ void Shell::AddMainWindow(ui::Window& window) {
     repeat_timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(repeat_timer_, &QTimer::timeout, [this] { keys_.Repeat(); });
     keys_.SetRate(DesktopRepeatRate());
+    gamepad_ = std::make_unique<Gamepad>([this](int vk, bool down) { ControllerKey(vk, down); });
     Mirror();
 }
 
@@ -164,7 +166,7 @@ void Shell::SetFullScreen(WindowEntry& w, bool on) {
         w.n = 0;  // the window's own size comes back with the next mirror
     }
     // Like any change of who has the keyboard: no key stays held across it.
-    keys_.ReleaseAll();
+    ReleaseKeys();
 }
 
 void Shell::MirrorWindow(WindowEntry& w) {
