@@ -9,11 +9,10 @@ import sys
 import time
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "web"))
-from cdp import Browser, Page, Server  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser_case import FOLDER, BrowserCase  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-FOLDER = None
 
 KEYS = {  # name: (code, key, virtual key)
     "Up": ("ArrowUp", "ArrowUp", 38), "Down": ("ArrowDown", "ArrowDown", 40),
@@ -33,29 +32,7 @@ def tap(page, name):
     press(page, name, False)
 
 
-class PageTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = Server(FOLDER)
-        cls.browser = Browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-        cls.server.close()
-
-    def open(self, query="", width=800, height=600, scale=1):
-        page = Page(self.browser, width, height, scale)
-        page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
-        page.navigate(self.server.url + query)
-        page.wait_for("typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0")
-        self.addCleanup(lambda: self.browser.send("Target.closeTarget",
-                                                  {"targetId": page.target}))
-        return page
-
-    def element(self, page, name, window="Force"):
-        return page.eval(f"TassikPage.describe({window!r}, {name!r})")
-
+class PageTest(BrowserCase):
     def menu(self, page, *captions):
         """Clicks its way through the menu bar, as a player's pointer would."""
         for i, caption in enumerate(captions):
@@ -224,7 +201,7 @@ class PageTest(unittest.TestCase):
         page.wait_for("document.querySelector('.panel').hidden", 2)
 
     def test_window_size_scales_by_whole_pixels(self):
-        page = self.open(width=1400, height=1000, scale=2)
+        page = self.open(size=(1400, 1000), ratio=2)
         self.assertEqual(page.eval("document.getElementById('field').width"), 1024)
         self.menu(page, "Options", "Window Size", "2x")
         page.wait_for("document.getElementById('field').width === 2048")
@@ -232,5 +209,4 @@ class PageTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    FOLDER = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build-web")
     unittest.main(verbosity=2)

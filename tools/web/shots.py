@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Screenshots of the page in headless Chromium, and a small bot that wins level 1 in it.
 
-usage: tools/web/shots.py BUILD_WEB_FOLDER OUT_FOLDER
+usage: tools/web/shots.py BUILD_WEB_FOLDER OUT_FOLDER [phone]
+
+With "phone" only the pictures of a phone (touch emulation, ratio 3, portrait and landscape)
+with the on-screen controls, a finger on Up and one on Acid.
 
 The bot reads the element model through the page (TassikPage.describe): the ant, the
 enemies and the acid drop, whose flight shows which way the ant faces. It keeps Ctrl held
@@ -122,11 +125,42 @@ def win_level(page, limit=400):
     return False
 
 
+def centre(page, selector):
+    return page.eval(f"""(r => [r.left + r.width / 2, r.top + r.height / 2])(
+        document.querySelector({selector!r}).getBoundingClientRect())""")
+
+
+def phone_shots(browser, server, out):
+    for name, w, h in (("portrait", 390, 844), ("landscape", 844, 390)):
+        page = Page(browser, w, h, 3, mobile=True, touch=True)
+        page.navigate(server.url)
+        page.wait_for("typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0")
+        for caption in ("Game", "New Game"):
+            x, y = page.eval(f"""(r => [r.left + r.width / 2, r.top + r.height / 2])(
+                [...document.querySelectorAll('#menubar .top, #menubar .item')]
+                  .find(e => e.querySelector(':scope > .text').textContent === {caption!r})
+                  .getBoundingClientRect())""")
+            page.touch("touchStart", [(x, y, 9)])
+            page.touch("touchEnd", [])
+        time.sleep(2.5)
+        up, acid = centre(page, "#pad .up"), centre(page, "#actions .acid")
+        page.touch("touchStart", [(*up, 1)])
+        time.sleep(0.4)
+        page.touch("touchStart", [(*up, 1), (*acid, 2)])
+        time.sleep(0.3)
+        page.screenshot(os.path.join(out, f"web-phone-{name}.png"))
+        page.touch("touchEnd", [])
+        browser.send("Target.closeTarget", {"targetId": page.target})
+
+
 def main():
     folder, out = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     os.makedirs(out, exist_ok=True)
     server, browser = Server(folder), Browser()
     try:
+        phone_shots(browser, server, out)
+        if sys.argv[3:] == ["phone"]:
+            return
         page = Page(browser, 560, 440)
         page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
         page.navigate(server.url)

@@ -13,3 +13,22 @@ foreach(p ${PICTURES})
 endforeach()
 list(JOIN names ", " joined)
 file(WRITE ${OUT}/assets/index.json "[${joined}]\n")
+
+# The offline copy's list: every file of the page with its digest, and a version made of them
+# all, so that any change of any file makes a new cache.
+# Only the page's own files: the folder also holds the node replay runner and the build's marks.
+file(GLOB files RELATIVE ${OUT} ${OUT}/assets/* ${OUT}/icons/* ${OUT}/fonts/*)
+list(APPEND files index.html shell.js tassik.css tassik.webmanifest tassik.js tassik.wasm)
+list(SORT files)
+set(entries "")
+set(all "")
+foreach(f ${files})
+  file(SHA256 ${OUT}/${f} sum)
+  list(APPEND entries "[\"${f}\",\"${sum}\"]")
+  string(APPEND all "${f} ${sum}\n")
+endforeach()
+list(JOIN entries "," joined)
+set(TASSIK_FILES "[${joined}]")
+string(SHA256 version "${all}")
+string(SUBSTRING ${version} 0 16 TASSIK_VERSION)
+configure_file(${SW_TEMPLATE} ${OUT}/sw.js @ONLY)

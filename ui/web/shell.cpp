@@ -502,22 +502,33 @@ void Shell::OnRepeat(void* data) {
 }
 
 void Shell::Key(bool down, bool repeat, const std::string& code, const std::string& key) {
-    if (main_ == nullptr || ended_ || menu_open_) return;
     const int vk = VirtualKey(code, key);
+    // A repeat of a key the shell has not seen pressed (it was released when the page lost
+    // focus) tells that the browser repeats it.
+    Press(vk, down, repeat, repeat || !RepeatedByShell(vk));
+}
+
+void Shell::Input(int vk, bool down) {
+    // No browser repeats a held on-screen button or a controller's button.
+    Press(vk, down, false, false);
+}
+
+void Shell::Press(int vk, bool down, bool repeat, bool browserRepeats) {
+    if (main_ == nullptr || ended_ || menu_open_) return;
     auto it = std::find_if(held_.begin(), held_.end(), [vk](const auto& h) { return h->vk == vk; });
     if (down) {
         if (it == held_.end()) {
             held_.push_back(std::make_unique<HeldKey>(HeldKey{this, vk}));
             HeldKey& h = *held_.back();
-            // A repeat of a key the shell has not seen pressed (it was released when the page
-            // lost focus) tells that the browser repeats it.
-            h.browserRepeats = repeat || !RepeatedByShell(vk);
+            h.browserRepeats = browserRepeats;
             if (!h.browserRepeats) StartRepeat(h, kRepeatDelayMs);
         } else if (repeat && !(*it)->browserRepeats) {
             // Where the browser repeats this key after all, its repeats replace the shell's.
             (*it)->browserRepeats = true;
             if ((*it)->repeatTimer != 0) emscripten_clear_timeout((*it)->repeatTimer);
             (*it)->repeatTimer = 0;
+        } else if (!repeat && !browserRepeats) {
+            return;  // a second source holding the same key down
         }
         KeyDown(vk);
         return;
@@ -592,6 +603,10 @@ EMSCRIPTEN_KEEPALIVE int web_frame() {
 }
 EMSCRIPTEN_KEEPALIVE void web_key(int down, int repeat, const char* code, const char* key) {
     if (auto* s = ui::web::Shell::instance()) s->Key(down != 0, repeat != 0, code, key);
+}
+// A key held on the page's own controls or a game controller, by its virtual-key code.
+EMSCRIPTEN_KEEPALIVE void web_input(int vk, int down) {
+    if (auto* s = ui::web::Shell::instance()) s->Input(vk, down != 0);
 }
 EMSCRIPTEN_KEEPALIVE void web_release_keys() {
     if (auto* s = ui::web::Shell::instance()) s->ReleaseHeldKeys();

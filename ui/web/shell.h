@@ -35,6 +35,8 @@ class Shell {
     // What the page reports (the exported functions of shell.cpp come here).
     bool Frame();  // whether one ran
     void Key(bool down, bool repeat, const std::string& code, const std::string& key);
+    // A key held on the page's own controls or a game controller: the shell repeats it.
+    void Input(int vk, bool down);
     void ReleaseHeldKeys();
     void MenuOpen(bool open);
     void MenuClick(int item);
@@ -65,6 +67,7 @@ class Shell {
     void BuildMenu(ui::MenuItem& item, int parent);
     void AddTimers(ui::Window& window);
     int PictureId(const ui::Picture* picture);
+    void Press(int vk, bool down, bool repeat, bool browserRepeats);
     void KeyDown(int vk);
     void KeyUp(int vk);
     void StartRepeat(HeldKey& held, double delay);

@@ -85,10 +85,10 @@ const TassikPage = (() => {
     // How many device pixels show one game pixel: a whole number, so every game pixel is the
     // same size on screen whatever the device pixel ratio.
     function DevicePixels(w) {
-        if (w.main && options.fit) {
-            const room = $('stage').getBoundingClientRect();
+        if (w.main && (options.fit || controlsShown)) {
+            const room = Room();
             const across = Math.floor((room.width * dpr()) / w.width);
-            const down = Math.floor(((window.innerHeight - room.top) * dpr()) / w.height);
+            const down = Math.floor((room.height * dpr()) / w.height);
             return Math.max(1, Math.min(across, down));
         }
         return Math.max(1, Math.round(w.scale * dpr()));
@@ -123,6 +123,7 @@ const TassikPage = (() => {
     function begin(id, r, g, b) {
         painting = windows[id];
         painting.letters = [];
+        painting.captions = [];
         const ctx = painting.ctx;
         ctx.fillStyle = `rgb(${r},${g},${b})`;
         ctx.fillRect(0, 0, painting.width, painting.height);
@@ -172,7 +173,7 @@ const TassikPage = (() => {
             lines = Wrap(caption, Math.max(0, width));
             rect = {x: 0, y: 0, w: Math.max(0, width), h: Math.max(0, height)};
         }
-        const label = {rect, layer: null};
+        const label = {rect, layer: null, caption};
         labels[id] = label;
         if (rect.w <= 0 || rect.h <= 0 || caption === '') return;
         const layer = document.createElement('canvas');
@@ -235,13 +236,19 @@ const TassikPage = (() => {
         if (!l || !l.layer) return;
         painting.ctx.drawImage(l.layer, left + l.rect.x, top + l.rect.y);
         painting.letters.push([left + l.rect.x, top + l.rect.y, l.rect.w, l.rect.h]);
+        painting.captions.push(l.caption);
     }
 
     function end(id) {
         const w = windows[id];
         painting = null;
         Blit(w);
-        if (w.main && !firstFrameAt) firstFrameAt = performance.now();
+        if (!w.main) return;
+        if (!firstFrameAt) {
+            firstFrameAt = performance.now();
+            Installable();
+        }
+        ShowSpaceButton(w.captions.some((c) => SPACE_PROMPT.test(c)));
     }
 
     function Hint(w, e) {
@@ -504,16 +511,214 @@ const TassikPage = (() => {
     function ReadOptions() {
         const q = new URLSearchParams(location.search);
         options.fit = q.get('fit') === '1';
+        options.touch = ['on', 'off'].includes(q.get('touch')) ? q.get('touch') : 'auto';
         $('opt-fit').checked = options.fit;
         $('opt-fit').addEventListener('change', (e) => {
             options.fit = e.target.checked;
             Relayout();
+        });
+        $('opt-touch').value = options.touch;
+        $('opt-touch').addEventListener('change', (e) => {
+            options.touch = e.target.value;
+            ShowControls();
         });
     }
 
     function Relayout() {
         for (const w of windows)
             if (w) Layout(w);
+    }
+
+    // --- on-screen controls and game controllers -----------------------------------------
+
+    // The captions with which the game asks for the space bar, in both its languages: while
+    // one of them is on the playfield, the on-screen Space button is there too.
+    const SPACE_PROMPT = /SPACEBAR|VÄLILYÖN/i;
+    let controlsShown = false;
+    const fingers = new Map();  // pointer id -> the button under it, or null
+    const holders = new Map();  // virtual key -> the sources holding it down
+
+    // Keys held by the page's own controls and game controllers. A key goes down when the
+    // first source takes it and up when the last lets go.
+    function Hold(vk, source, down) {
+        if (!window.Module || !Module.calledRun || ended) return;
+        const set = holders.get(vk) || new Set();
+        const before = set.size;
+        if (down)
+            set.add(source);
+        else
+            set.delete(source);
+        holders.set(vk, set);
+        if (before === 0 && set.size > 0) call('web_input', vk, 1);
+        if (before > 0 && set.size === 0) call('web_input', vk, 0);
+    }
+
+    function TouchScreen() {
+        return navigator.maxTouchPoints > 0 || matchMedia('(pointer: coarse)').matches;
+    }
+
+    function ShowControls() {
+        controlsShown = options.touch === 'on' || (options.touch === 'auto' && TouchScreen());
+        document.body.classList.toggle('touch', controlsShown);
+        $('pad').hidden = !controlsShown;
+        $('actions').hidden = !controlsShown;
+        if (!controlsShown) ReleaseFingers();
+        Relayout();
+    }
+
+    function ShowSpaceButton(show) {
+        const b = $('actions').querySelector('.space');
+        if (b.hidden === !show) return;
+        b.hidden = !show;
+        if (!show) ReleaseButton(b);
+    }
+
+    // Where the playfield may grow: the browser window less the menu bar and the controls.
+    function Room() {
+        const bar = $('menubar').getBoundingClientRect().height;
+        const margin = 16;
+        let width = window.innerWidth - margin, height = window.innerHeight - bar - margin;
+        if (controlsShown) {
+            const pad = $('pad').getBoundingClientRect();
+            const act = $('actions').getBoundingClientRect();
+            if (Portrait())
+                height -= Math.max(pad.height, act.height) + margin;
+            else
+                width -= pad.width + act.width + 2 * margin;
+        }
+        return {width: Math.max(1, width), height: Math.max(1, height)};
+    }
+
+    function Portrait() { return window.innerHeight > window.innerWidth; }
+
+    function ButtonAt(x, y) {
+        const el = document.elementFromPoint(x, y);
+        const b = el && el.closest('.controls button');
+        return b && !b.hidden ? b : null;
+    }
+
+    // A finger presses the button it is on; sliding off lets go, sliding onto another
+    // button presses that one.
+    function Finger(e) {
+        const b = ButtonAt(e.clientX, e.clientY);
+        const old = fingers.get(e.pointerId) || null;
+        if (b === old) return;
+        if (old) {
+            old.classList.remove('held');
+            Hold(Number(old.dataset.vk), 'finger' + e.pointerId, false);
+        }
+        fingers.set(e.pointerId, b);
+        if (b) {
+            b.classList.add('held');
+            Hold(Number(b.dataset.vk), 'finger' + e.pointerId, true);
+        }
+    }
+
+    function FingerUp(e) {
+        const b = fingers.get(e.pointerId);
+        fingers.delete(e.pointerId);
+        if (!b) return;
+        b.classList.remove('held');
+        Hold(Number(b.dataset.vk), 'finger' + e.pointerId, false);
+    }
+
+    function ReleaseButton(b) {
+        for (const [id, held] of fingers)
+            if (held === b) FingerUp({pointerId: id});
+    }
+
+    function ReleaseFingers() {
+        for (const id of [...fingers.keys()])
+            FingerUp({pointerId: id});
+    }
+
+    function WireControls() {
+        for (const c of document.querySelectorAll('.controls')) {
+            c.addEventListener('pointerdown', (e) => {
+                e.preventDefault();
+                // The finger is followed over the whole page, not captured by its first button.
+                if (c.hasPointerCapture(e.pointerId)) c.releasePointerCapture(e.pointerId);
+                if (e.target.hasPointerCapture && e.target.hasPointerCapture(e.pointerId))
+                    e.target.releasePointerCapture(e.pointerId);
+                Finger(e);
+            });
+            c.addEventListener('contextmenu', (e) => e.preventDefault());
+        }
+        window.addEventListener('pointermove', (e) => {
+            if (fingers.has(e.pointerId)) Finger(e);
+        });
+        window.addEventListener('pointerup', FingerUp);
+        window.addEventListener('pointercancel', FingerUp);
+        matchMedia('(pointer: coarse)').addEventListener('change', ShowControls);
+    }
+
+    // The desktop's controller mapping on the browser's standard layout: the d-pad and the
+    // left stick are the arrows, A (south) is Ctrl, X and B (west, east) are Shift, Start is
+    // the space bar. The stick presses beyond half its travel and lets go below a third.
+    const PAD_BUTTONS =
+        [[12, 38], [13, 40], [14, 37], [15, 39], [0, 17], [2, 16], [1, 16], [9, 32]];
+    const STICK_PRESS = 16000 / 32767, STICK_RELEASE = 10000 / 32767;
+    let padTimer = 0;
+    const padHeld = new Map();  // 'pad index:source' -> virtual key
+
+    function PollPads() {
+        const pads = navigator.getGamepads ? [...navigator.getGamepads()] : [];
+        const now = new Map();
+        pads.forEach((pad, i) => {
+            if (!pad || !pad.connected) return;
+            for (const [button, vk] of PAD_BUTTONS) {
+                const b = pad.buttons[button];
+                if (b && b.pressed) now.set(`${i}:b${button}`, vk);
+            }
+            const [x = 0, y = 0] = pad.axes;
+            const stick = (name, value, vk) => {
+                const key = `${i}:${name}`;
+                const limit = padHeld.has(key) ? STICK_RELEASE : STICK_PRESS;
+                if (value > limit) now.set(key, vk);
+            };
+            stick('left', -x, 37);
+            stick('right', x, 39);
+            stick('up', -y, 38);
+            stick('down', y, 40);
+        });
+        for (const [key, vk] of padHeld)
+            if (!now.has(key)) Hold(vk, 'pad' + key, false);
+        for (const [key, vk] of now)
+            if (!padHeld.has(key)) Hold(vk, 'pad' + key, true);
+        padHeld.clear();
+        for (const [key, vk] of now)
+            padHeld.set(key, vk);
+        if (!pads.some((p) => p && p.connected) && padTimer) {
+            clearInterval(padTimer);
+            padTimer = 0;
+        }
+    }
+
+    function WatchPads() {
+        const start = () => {
+            if (!padTimer) padTimer = setInterval(PollPads, 10);
+        };
+        window.addEventListener('gamepadconnected', start);
+        window.addEventListener('gamepaddisconnected', PollPads);
+        if (navigator.getGamepads && [...navigator.getGamepads()].some((p) => p)) start();
+    }
+
+    function ReleaseAllInput() {
+        ReleaseFingers();
+        holders.clear();
+        padHeld.clear();
+        for (const b of document.querySelectorAll('.controls .held'))
+            b.classList.remove('held');
+    }
+
+    // --- installable and offline ---------------------------------------------------------
+
+    // The offline copy is taken only once the game has started, so the page that is running
+    // has every file it needs already and never mixes them with a newer build's.
+    function Installable() {
+        if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;
+        navigator.serviceWorker.register('sw.js').catch(
+            (e) => console.warn('no offline copy: ' + e.message));
     }
 
     async function start() {
@@ -527,13 +732,19 @@ const TassikPage = (() => {
         window.addEventListener('keydown', OnKey);
         window.addEventListener('keyup', OnKey);
         // No ant walks on by itself while the game does not have the keyboard.
-        const release = () => window.Module && Module.calledRun && call('web_release_keys');
+        const release = () => {
+            ReleaseAllInput();
+            if (window.Module && Module.calledRun) call('web_release_keys');
+        };
         window.addEventListener('blur', release);
         document.addEventListener('visibilitychange', () => document.hidden && release());
         document.addEventListener('pointerdown', (e) => {
             if (!e.target.closest('#menubar')) OpenPath([]);
         });
         window.addEventListener('resize', Relayout);
+        WireControls();
+        WatchPads();
+        ShowControls();
         matchMedia(`(resolution: ${dpr()}dppx)`).addEventListener('change', Relayout);
         const script = document.createElement('script');
         script.src = 'tassik.js';
@@ -570,6 +781,8 @@ const TassikPage = (() => {
         front: (id) => windows[id].front,
         letters: (id) => windows[id].letters,  // where the last picture has text
         menuOpen: () => openPath.length > 0,
+        controlsShown: () => controlsShown,
+        pollPads: PollPads,
         menuId: (caption) => menus.findIndex((m) => m && m.text && m.text.textContent === caption),
     };
 })();
