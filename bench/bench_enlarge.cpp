@@ -85,11 +85,16 @@ void BM_QPainterScaled(benchmark::State& state) {
 void MagnifyInto(const QImage& source, int n, QImage& out) {
     const QSize size(source.width() * n, source.height() * n);
     if (out.size() != size) out = QImage(size, source.format());
+    const int w = source.width();
     const auto rowBytes = static_cast<std::size_t>(size.width()) * 4;
     for (int y = 0; y < source.height(); ++y) {
         const auto* in = reinterpret_cast<const quint32*>(source.constScanLine(y));
         auto* first = reinterpret_cast<quint32*>(out.scanLine(y * n));
-        for (int x = 0; x < source.width(); ++x)
+        if (n == 1) {
+            std::memcpy(first, in, rowBytes);
+            continue;
+        }
+        for (int x = 0; x < w; ++x)
             std::fill_n(first + x * n, n, in[x]);
         for (int k = 1; k < n; ++k)
             std::memcpy(out.scanLine(y * n + k), first, rowBytes);
