@@ -19,6 +19,7 @@ import subprocess
 import sys
 import time
 
+from autoplay import parse_ppm
 from measure_pacing import MENU_X, Session
 
 FIELD_W, FIELD_H = 512, 384
@@ -28,26 +29,6 @@ def grab_root(session):
     xwd = subprocess.run(["xwd", "-root", "-silent"], env=session.env, capture_output=True,
                          check=True).stdout
     return subprocess.run(["xwdtopnm"], input=xwd, capture_output=True, check=True).stdout
-
-
-def parse_ppm(raw):
-    """Width, height and the RGB bytes of an 8-bit binary PPM."""
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while raw[pos:pos + 1].isspace():
-            pos += 1
-        if raw[pos:pos + 1] == b"#":
-            pos = raw.index(b"\n", pos) + 1
-            continue
-        end = pos
-        while not raw[end:end + 1].isspace():
-            end += 1
-        fields.append(raw[pos:end])
-        pos = end
-    if fields[0] != b"P6" or int(fields[3]) != 255:
-        raise ValueError("not an 8-bit P6 picture")
-    w, h = int(fields[1]), int(fields[2])
-    return w, h, raw[pos + 1:pos + 1 + 3 * w * h]
 
 
 def geometry(session):
@@ -124,8 +105,9 @@ def main():
         if full != (0, 0, sw, sh):
             failures.append("full screen window at %s, not (0, 0, %d, %d)" % (full, sw, sh))
         raw = grab_root(s)
-        w, h, data = parse_ppm(raw)
-        problems, n, corner = check_picture(w, h, data)
+        picture = parse_ppm(raw)
+        w, h = picture.w, picture.h
+        problems, n, corner = check_picture(w, h, picture.data)
         failures += problems
         if not problems:
             print("full screen %dx%d: the field at %dx, its corner at %s" % (w, h, n, corner))
