@@ -207,6 +207,16 @@ class PageTest(BrowserCase):
         page.wait_for("document.getElementById('field').width === 2048")
         self.assertEqual(page.eval("document.getElementById('field').style.width"), "1024px")
 
+    def test_full_screen_fills_the_page_and_a_size_leaves_it(self):
+        page = self.open(size=(1400, 1000))
+        self.menu(page, "Options", "Window Size", "Full Screen")
+        # 1384 by about 960 pixels of room: twice the playfield fits, three times does not.
+        page.wait_for("document.getElementById('field').width === 1024")
+        self.assertTrue(page.eval("document.body.classList.contains('full')"))
+        self.menu(page, "Options", "Window Size", "1x")
+        page.wait_for("document.getElementById('field').width === 512")
+        self.assertFalse(page.eval("document.body.classList.contains('full')"))
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

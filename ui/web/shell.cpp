@@ -14,8 +14,8 @@ EM_JS(void, page_title, (const char* title), { TassikPage.title(UTF8ToString(tit
 EM_JS(void, page_window, (int win, int main, int width, int height), {
     TassikPage.window(win, main !== 0, width, height);
 });
-EM_JS(void, page_window_state, (int win, const char* caption, int visible, int scale, int r, int g, int b), {
-    TassikPage.windowState(win, UTF8ToString(caption), visible !== 0, scale, r, g, b);
+EM_JS(void, page_window_state, (int win, const char* caption, int visible, int scale, int full, int r, int g, int b), {
+    TassikPage.windowState(win, UTF8ToString(caption), visible !== 0, scale, full !== 0, r, g, b);
 });
 EM_JS(void, page_picture, (int id, const char* name, int masked), {
     TassikPage.picture(id, UTF8ToString(name), masked !== 0);
@@ -145,6 +145,7 @@ struct Shell::WindowEntry {
     std::string caption;
     bool visible = false;
     int scale = 0;
+    bool fullScreen = false;
     std::uint32_t redraws = 0;
     bool mirrored = false;
 };
@@ -309,15 +310,17 @@ void Shell::MirrorWindow(WindowEntry& w) {
     }
     const bool visible = w.isMain || window.Visible;
     if (!w.mirrored || w.caption != window.Caption || w.visible != visible ||
-        w.scale != window.scale) {
-        const bool rescaled = w.mirrored && w.scale != window.scale;
+        w.scale != window.scale || w.fullScreen != window.fullScreen) {
+        const bool fullScreenChanged = w.mirrored && w.fullScreen != window.fullScreen;
         w.mirrored = true;
         w.caption = window.Caption;
         w.visible = visible;
         w.scale = window.scale;
-        page_window_state(WindowId(w), w.caption.c_str(), visible ? 1 : 0, w.scale, window.color.r,
-                          window.color.g, window.color.b);
-        if (rescaled && w.isMain) Paint(w);
+        w.fullScreen = window.fullScreen;
+        page_window_state(WindowId(w), w.caption.c_str(), visible ? 1 : 0, w.scale,
+                          w.fullScreen ? 1 : 0, window.color.r, window.color.g, window.color.b);
+        // Like any change of who has the keyboard: no key stays held across it.
+        if (fullScreenChanged && w.isMain) ReleaseHeldKeys();
     }
     for (std::size_t i = 0; i < w.buttons.size(); ++i) {
         auto& [button, caption] = w.buttons[i];

@@ -67,12 +67,14 @@ const TassikPage = (() => {
         windows[id] = w;
     }
 
-    function windowState(id, caption, visible, scale, r, g, b) {
+    function windowState(id, caption, visible, scale, full, r, g, b) {
         const w = windows[id];
         w.scale = scale;
         w.background = `rgb(${r},${g},${b})`;
         if (w.main) {
             document.title = caption;
+            if (full !== w.full) FullScreen(full);
+            w.full = full;
         } else {
             w.panel.querySelector('.caption').textContent = caption;
             const opening = visible && w.panel.hidden;
@@ -85,7 +87,7 @@ const TassikPage = (() => {
     // How many device pixels show one game pixel: a whole number, so every game pixel is the
     // same size on screen whatever the device pixel ratio.
     function DevicePixels(w) {
-        if (w.main && (options.fit || controlsShown)) {
+        if (w.main && (options.fit || controlsShown || w.full)) {
             const room = Room();
             const across = Math.floor((room.width * dpr()) / w.width);
             const down = Math.floor((room.height * dpr()) / w.height);
@@ -524,6 +526,17 @@ const TassikPage = (() => {
         });
     }
 
+    // The game's full screen: the browser's, where the page may have it (a menu click or a key
+    // lets it), and the playfield as large as the page allows. When the browser leaves its full
+    // screen (Esc), the playfield stays fitted to the page until the player picks a size.
+    function FullScreen(on) {
+        document.body.classList.toggle('full', on);
+        const root = document.documentElement;
+        if (on && !document.fullscreenElement && root.requestFullscreen)
+            root.requestFullscreen({navigationUI: 'hide'}).catch(() => {});
+        if (!on && document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    }
+
     function Relayout() {
         for (const w of windows)
             if (w) Layout(w);
@@ -742,6 +755,7 @@ const TassikPage = (() => {
             if (!e.target.closest('#menubar')) OpenPath([]);
         });
         window.addEventListener('resize', Relayout);
+        document.addEventListener('fullscreenchange', Relayout);
         WireControls();
         WatchPads();
         ShowControls();
