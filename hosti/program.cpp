@@ -93,7 +93,7 @@ void FormCreate(Game& g) {
     gs.enemy_mode = sotilas::kUseBaseMode;
     gs.kills = 0;
     f.Shape1.Width = gs.health;
-    f.ammutut.Caption = "0";
+    f.ammutut.Caption.assign(1, '0');  // not = "0": GCC 12 -Wrestrict false alarm at -O3
     gs.game_on = false;
     f.color = ui::colors::Black;
     gs.in_hole = false;

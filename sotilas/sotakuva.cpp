@@ -15,6 +15,14 @@ constexpr ui::WindowLook kWindow{.name = "sotakuva",
                                  .screen = {191, 123, 563, 347},
                                  .visible = ui::kHidden};
 
+// Appending, rather than "p" + std::to_string(k), keeps GCC 12's -Wrestrict false alarm on
+// operator+(const char*, string&&) out of optimised builds.
+std::string Numbered(const char* prefix, int k) {
+    std::string name(prefix);
+    name += std::to_string(k);
+    return name;
+}
+
 }  // namespace
 
 Tsotakuva::Tsotakuva() {
@@ -28,13 +36,13 @@ Tsotakuva::Tsotakuva() {
         sp.SetPicture(&pic);
     }
     for (int k = 1; k <= 16; ++k) {
-        p[k] = &Get("p" + std::to_string(k));
-        s[k] = &Get("s" + std::to_string(k));
+        p[k] = &Get(Numbered("p", k));
+        s[k] = &Get(Numbered("s", k));
     }
     for (int k = 1; k <= 9; ++k)
-        tox[k] = &Get("tox" + std::to_string(k));
+        tox[k] = &Get(Numbered("tox", k));
     for (int k = 1; k <= 3; ++k)
-        koppis[k] = &Get("koppis" + std::to_string(k));
+        koppis[k] = &Get(Numbered("koppis", k));
     soker = &Get("soker");
 }
 
