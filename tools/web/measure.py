@@ -91,8 +91,11 @@ def main():
             firsts.append(page.wait_for(
                 "typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt()"))
             browser.send("Target.closeTarget", {"targetId": page.target})
-        print(f"page load to first painted frame over {args.loads} loads: median "
-              f"{statistics.median(firsts):.0f} ms, min {min(firsts):.0f}, max {max(firsts):.0f}\n")
+        # The first load comes from the server; the later ones from the offline copy that the
+        # first one left behind.
+        print(f"page load to first painted frame over {args.loads} loads: "
+              f"{', '.join(f'{t:.0f}' for t in firsts)} ms (the first from the server, the "
+              f"rest through the offline copy)\n")
 
         page = Page(browser, 800, 600)
         page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})

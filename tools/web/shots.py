@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Screenshots of the page in headless Chromium, and a small bot that wins level 1 in it.
 
-usage: tools/web/shots.py BUILD_WEB_FOLDER OUT_FOLDER [phone]
+usage: tools/web/shots.py BUILD_WEB_FOLDER|URL OUT_FOLDER [phone|nowin]
+
+A URL (such as the one `bash build.sh web` prints) is used as it is; a folder is served here.
 
 With "phone" only the pictures of a phone (touch emulation, ratio 3, portrait and landscape)
-with the on-screen controls, a finger on Up and one on Acid.
+with the on-screen controls, a finger on Up and one on Acid; with "nowin" all but the won
+level (the bot wins only now and then: six enemies start close to the ant).
 
 The bot reads the element model through the page (TassikPage.describe): the ant, the
 enemies and the acid drop, whose flight shows which way the ant faces. It keeps Ctrl held
@@ -62,7 +65,7 @@ def state(page):
     })()""")
 
 
-def win_level(page, limit=400):
+def win_level(page, limit=540):
     """Plays until the level is won; True when it was."""
     key(page, "Ctrl")
     facing = None
@@ -86,8 +89,13 @@ def win_level(page, limit=400):
             return True
         if s["over"]:
             key(page, "Ctrl", False)
+            if backing:
+                key(page, "Down", False)
+                backing = False
             time.sleep(1)
             tap(page, "Space")  # the level again
+            page.wait_for("!TassikPage.describe('Force', 'gameover').visible", 5)
+            facing = last_drop = None
             key(page, "Ctrl")
             continue
         m, drop = s["mies"], s["luoti"]
@@ -154,9 +162,13 @@ def phone_shots(browser, server, out):
 
 
 def main():
-    folder, out = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    out = os.path.abspath(sys.argv[2])
     os.makedirs(out, exist_ok=True)
-    server, browser = Server(folder), Browser()
+    if sys.argv[1].startswith("http"):
+        server = type("Served", (), {"url": sys.argv[1].rstrip("/") + "/", "close": lambda: None})
+    else:
+        server = Server(os.path.abspath(sys.argv[1]))
+    browser = Browser()
     try:
         phone_shots(browser, server, out)
         if sys.argv[3:] == ["phone"]:
@@ -179,10 +191,11 @@ def main():
         tap(page, "F2")
         time.sleep(2.5)
         page.screenshot(os.path.join(out, "web-level1.png"))
-        won = win_level(page)
-        time.sleep(0.5)
-        page.screenshot(os.path.join(out, "web-level1-won.png" if won else "web-level1-lost.png"))
-        print("level 1 won" if won else "level 1 not won in time")
+        if sys.argv[3:] != ["nowin"]:
+            won = win_level(page)
+            time.sleep(0.5)
+            page.screenshot(os.path.join(out, "web-level1-won.png" if won else "web-level1-lost.png"))
+            print("level 1 won" if won else "level 1 not won in time")
 
         click_menu(page, "Options", "Language", "Finnish")
         page.emulate(700, 620)

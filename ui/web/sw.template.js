@@ -47,7 +47,7 @@ self.addEventListener('fetch', (event) => {
     event.respondWith((async () => {
         const cache = await caches.open(CACHE);
         const hit = request.mode === 'navigate' ? await cache.match('index.html') :
-                                                  await cache.match(request, {ignoreSearch: true});
+                                                  await cache.match(request);
         return hit || fetch(request);
     })());
 });
