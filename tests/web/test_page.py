@@ -207,6 +207,16 @@ class PageTest(BrowserCase):
         page.wait_for("document.getElementById('field').width === 2048")
         self.assertEqual(page.eval("document.getElementById('field').style.width"), "1024px")
 
+    def test_exit_game_stops_the_game_and_says_so(self):
+        page = self.open()
+        self.menu(page, "Game", "Exit Game")
+        page.wait_for("!document.getElementById('ended').hidden", 2)
+        self.assertTrue(page.eval("document.getElementById('game').hidden"))
+        count = len(page.eval("TassikPage.frameStarts()"))
+        time.sleep(0.3)
+        self.assertEqual(len(page.eval("TassikPage.frameStarts()")), count)
+        self.assertEqual(page.console_errors(), [])
+
     def test_full_screen_fills_the_page_and_a_size_leaves_it(self):
         page = self.open(size=(1400, 1000))
         self.menu(page, "Options", "Window Size", "Full Screen")
