@@ -3,6 +3,7 @@
 #include "sotilas/directions.h"
 #include "sotilas/pictures.h"
 #include "ui/catalogue.h"
+#include "ui/vkeys.h"
 
 namespace hosti {
 namespace {
@@ -102,10 +103,10 @@ constexpr ui::Row<TForce> kElements[] = {
     Text(UI_LABEL(nimi), "nimi", {440, 416, 59, 16}, kShown, "TASSIK", SystemFont(colors::Red)),
     Text(UI_LABEL(etene), "etene", {392, 496, 243, 16}, kHidden,
              "PRESS SPACEBAR to enter next level", SystemFont(colors::White))
-        .Aligned(Align::Center).Fixed(),
+        .Aligned(Align::Center).Fixed().AsksFor(ui::VK_SPACE),
     Text(UI_LABEL(gameover), "gameover", {392, 472, 210, 16}, kHidden,
              "PRESS SPACEBAR to play again", SystemFont(colors::White))
-        .Aligned(Align::Center).Fixed(),
+        .Aligned(Align::Center).Fixed().AsksFor(ui::VK_SPACE),
     Pic(UI_SPRITE(alkukuv), "alkukuv", {624, 344, 408, 241}).AutoSize().Picture("alkukuv"),
     Pic(UI_SPRITE(sokeri), "sokeri", {120, 392, 10, 9}),
 

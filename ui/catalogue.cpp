@@ -22,6 +22,7 @@ void Apply(Element& e, const Look& look, const char* name, PictureLookup find) {
             l.font = look.font;
             l.alignment = look.alignment;
             l.AutoSize = look.autoSize;
+            l.asksForKey = look.asksForKey;
             break;
         }
         case ElementKind::Bar: {

@@ -35,6 +35,7 @@ struct Look {
     const char* caption = nullptr;
     Font font;
     Align alignment = Align::Left;
+    int asksForKey = 0;  // label: see Label::asksForKey
     // Bar
     Color fill = colors::White;
     bool outlined = false;
@@ -73,6 +74,7 @@ struct Row : Look {
     // A label that keeps its rectangle and breaks its text at spaces.
     constexpr Row Fixed() const { return With(&Look::autoSize, false); }
     constexpr Row Aligned(Align a) const { return With(&Look::alignment, a); }
+    constexpr Row AsksFor(int key) const { return With(&Look::asksForKey, key); }
     constexpr Row Outline(Color c) const {
         return With(&Look::outlined, true).With(&Look::outline, c);
     }

@@ -100,6 +100,9 @@ struct Label : Element {
     Font font;
     Align alignment = Align::Left;
     bool AutoSize = true;
+    // The key this text asks the player to press, or 0. A shell without a keyboard (a touch
+    // screen) offers a button for that key while the text is on show.
+    int asksForKey = 0;
 };
 
 // A filled rectangle with an optional outline.

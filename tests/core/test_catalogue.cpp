@@ -80,4 +80,22 @@ TEST(DesignCaptions, EnglishAfterFinnishIsTheDesignWhereTheyAgree) {
     EXPECT_EQ(g.aboutti.Label4.Caption, aboutt::Taboutti::DesignCaption("Label4"));
 }
 
+// Only the two prompts after a level ask for a key: a shell without a keyboard shows its
+// Space button while one of them is on show, and never because of any other text.
+TEST(DesignCaptions, OnlyTheTwoPromptsAskForTheSpaceBar) {
+    hosti::TForce force;
+    helpp::Thelppi help;
+    aboutt::Taboutti about;
+    for (const ui::Window* w :
+         {static_cast<const ui::Window*>(&force), static_cast<const ui::Window*>(&help),
+          static_cast<const ui::Window*>(&about)}) {
+        for (const ui::Element* e : w->elements) {
+            if (e->kind != ui::ElementKind::Label) continue;
+            const bool prompt = e == &force.etene || e == &force.gameover;
+            EXPECT_EQ(static_cast<const ui::Label*>(e)->asksForKey, prompt ? ui::VK_SPACE : 0)
+                << e->Name;
+        }
+    }
+}
+
 }  // namespace

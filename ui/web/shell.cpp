@@ -27,7 +27,9 @@ EM_JS(void, page_sprite, (int picture, int left, int top, int width, int height)
 EM_JS(void, page_label_layout, (int id, const char* caption, int arial, int px, int rgb, int bold, int align, int autoSize, int width, int height), {
     TassikPage.labelLayout(id, UTF8ToString(caption), arial !== 0, px, rgb, bold !== 0, align, autoSize !== 0, width, height);
 });
-EM_JS(void, page_label, (int id, int left, int top), { TassikPage.label(id, left, top); });
+EM_JS(void, page_label, (int id, int left, int top, int asksForKey), {
+    TassikPage.label(id, left, top, asksForKey);
+});
 EM_JS(void, page_bar, (int left, int top, int width, int height, int fill, int outlined, int outline), {
     TassikPage.bar(left, top, width, height, fill, outlined !== 0, outline);
 });
@@ -281,7 +283,7 @@ void Shell::Paint(WindowEntry& w) {
                         t.font.pixelHeight, Rgb(t.font.color), t.font.bold ? 1 : 0,
                         AlignCode(t.alignment), t.autoSize ? 1 : 0, t.width, t.height);
                 }
-                page_label(t.id, l.Left, l.Top);
+                page_label(t.id, l.Left, l.Top, l.asksForKey);
                 break;
             }
             case ui::ElementKind::Bar: {

@@ -125,7 +125,7 @@ const TassikPage = (() => {
     function begin(id, r, g, b) {
         painting = windows[id];
         painting.letters = [];
-        painting.captions = [];
+        painting.asked = new Set();
         const ctx = painting.ctx;
         ctx.fillStyle = `rgb(${r},${g},${b})`;
         ctx.fillRect(0, 0, painting.width, painting.height);
@@ -233,12 +233,12 @@ const TassikPage = (() => {
         return out;
     }
 
-    function label(id, left, top) {
+    function label(id, left, top, asksForKey) {
         const l = labels[id];
         if (!l || !l.layer) return;
         painting.ctx.drawImage(l.layer, left + l.rect.x, top + l.rect.y);
         painting.letters.push([left + l.rect.x, top + l.rect.y, l.rect.w, l.rect.h]);
-        painting.captions.push(l.caption);
+        if (asksForKey) painting.asked.add(asksForKey);
     }
 
     function end(id) {
@@ -250,7 +250,7 @@ const TassikPage = (() => {
             firstFrameAt = performance.now();
             Installable();
         }
-        ShowSpaceButton(w.captions.some((c) => SPACE_PROMPT.test(c)));
+        ShowSpaceButton(w.asked.has(VK_SPACE));
     }
 
     function Hint(w, e) {
@@ -544,9 +544,9 @@ const TassikPage = (() => {
 
     // --- on-screen controls and game controllers -----------------------------------------
 
-    // The captions with which the game asks for the space bar, in both its languages: while
-    // one of them is on the playfield, the on-screen Space button is there too.
-    const SPACE_PROMPT = /SPACEBAR|VÄLILYÖN/i;
+    // The on-screen Space button shows while a text on the playfield asks for that key.
+    const VK_SPACE = 32;  // as in ui/vkeys.h
+
     let controlsShown = false;
     const fingers = new Map();  // pointer id -> the button under it, or null
     const holders = new Map();  // virtual key -> the sources holding it down
