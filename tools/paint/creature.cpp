@@ -234,9 +234,10 @@ void PaintSmoothCreature(QImage& img, const Creature& c, const Placement& where,
 Creature Ant(bool red) {
     Creature c;
     const Ramp body = red ? Ramp::Red : Ramp::Brown;
-    const Ramp gaster = red ? Ramp::DarkRed : Ramp::DarkBrown;
+    // the player's ant is a bright scarlet all over, legs too, so it is found at a glance
+    const Ramp gaster = red ? Ramp::Red : Ramp::DarkBrown;
     c.outline = red ? 0xff240604u : 0xff180c04u;
-    c.limb_colour = red ? 0xff6a1006u : 0xff4a2a10u;
+    c.limb_colour = red ? 0xffc42a12u : 0xff4a2a10u;
     c.limb_ramp = red ? Ramp::Red : Ramp::Brown;
     c.limb_shade = 0.3;
     // gaster, thorax, head: the head lies on top at its neck

@@ -44,13 +44,13 @@ QImage Sand() {
         const double ripple = std::sin(kTau * (5 * x + 2 * y) / T + 5 * Noise(x, y, 4, 13));
         const double v = 0.55 + 0.2 * (big - 0.5) + 0.22 * (mid - 0.5) + 0.03 * ripple +
                          0.2 * (Grain(x, y, 14) - 0.5);
-        return Blend(Ramp::Sand, v);
+        return Blend(Ramp::Dune, v);
     });
     // single dark and light grains
     EachPixel(t, [](int x, int y, QRgb c) {
         const double g = Grain(x, y, 15);
-        if (g < 0.05) return Mix(c, Tone(Ramp::Sand, 1), 0.6);
-        if (g > 0.965) return Mix(c, Tone(Ramp::Sand, 8), 0.7);
+        if (g < 0.05) return Mix(c, Tone(Ramp::Dune, 1), 0.6);
+        if (g > 0.965) return Mix(c, Tone(Ramp::Dune, 8), 0.7);
         return c;
     });
     // small pebbles, each with its shadow and a glint
@@ -63,12 +63,12 @@ QImage Sand() {
     std::vector<Pebble> pebbles;
     for (int i = 0; i < 34; ++i) {
         pebbles.push_back({rng.Uni(0, T), rng.Uni(0, T), rng.Uni(0.6, i < 6 ? 2.2 : 1.3),
-                           rng.Int(3) == 0 ? Ramp::Stone : Ramp::Sand, rng.Uni(0.2, 0.6)});
+                           rng.Int(3) == 0 ? Ramp::Stone : Ramp::Dune, rng.Uni(0.2, 0.6)});
     }
     Wrapped(t, [&](QPainter& p) {
         p.setPen(Qt::NoPen);
         for (const Pebble& b : pebbles) {
-            p.setBrush(QColor(Tone(Ramp::Sand, 1)));
+            p.setBrush(QColor(Tone(Ramp::Dune, 1)));
             p.drawEllipse(QPointF(b.x + 0.6, b.y + 0.6), b.r, b.r * 0.8);
             p.setBrush(QColor(Blend(b.ramp, b.shade)));
             p.drawEllipse(QPointF(b.x, b.y), b.r, b.r * 0.8);
@@ -216,7 +216,7 @@ QImage BathTiles() {
     EachPixel(t, [](int x, int y, QRgb) {
         const int tx = x % 32, ty = y % 32;
         if (tx == 0 || ty == 0) {
-            return Blend(Ramp::Mortar, 0.72 + 0.2 * (Grain(x, y, 41) - 0.5));
+            return Blend(Ramp::Mortar, 0.55 + 0.2 * (Grain(x, y, 41) - 0.5));
         }
         const int id = (x / 32) + 4 * (y / 32);
         double v = 0.6 + 0.06 * ((Hash(id, 0, 42) & 255) / 255.0 - 0.5);
@@ -226,7 +226,7 @@ QImage BathTiles() {
         if (tx == 31 || ty == 31) v -= 0.16;
         const double spot = std::hypot(tx - 9.0, ty - 8.0);  // a soft reflection
         if (spot < 3.5) v += 0.08;
-        return Blend(Ramp::TileBlue, v);
+        return Blend(Ramp::Tile, v);
     });
     return t;
 }
@@ -245,13 +245,13 @@ QImage Brick() {
         }
         const int id = bx / 32 + 4 * course;
         const double own = (Hash(id, 1, 53) & 255) / 255.0 - 0.5;
-        double v =
-            0.5 + 0.22 * own + 0.14 * (Fbm(x, y, 16, 2, 54) - 0.5) + 0.14 * (Grain(x, y, 55) - 0.5);
+        double v = 0.52 + 0.18 * own + 0.14 * (Fbm(x, y, 16, 2, 54) - 0.5) +
+                   0.14 * (Grain(x, y, 55) - 0.5);
         if (ty == 0) v += 0.12;
         if (tx == 0) v += 0.06;
-        if (ty == 13) v -= 0.14;
+        if (ty == 13) v -= 0.1;
         if (tx == 29) v -= 0.08;
-        if (Grain(x, y, 56) < 0.03) v -= 0.25;  // pits in the fired clay
+        if (Grain(x, y, 56) < 0.03) v -= 0.13;  // pits in the fired clay
         return Blend(Ramp::Brick, v);
     });
     return t;
@@ -274,7 +274,7 @@ QImage GrassWithSand(const QImage& grass, const QImage& sand) {
         const double d = edge(x, y);
         const QRgb s = sand.pixel(Wrap(x + 24), Wrap(y - 52));
         if (d < -2) return s;
-        if (d < 0) return Mix(s, Tone(Ramp::Sand, 2), 0.35);  // trodden rim
+        if (d < 0) return Mix(s, Tone(Ramp::Dune, 2), 0.35);  // trodden rim
         if (d < 2.5) return Mix(g, Tone(Ramp::Grass, 1), 0.3);
         return g;
     });
@@ -358,46 +358,67 @@ QImage TilesWithDrain(const QImage& tiles) {
     return t;
 }
 
-// The green slime puddle over most of a bathroom tile; its edge keeps clear of the tile's
-// border, so the tile meets the plain tiles around it without a seam.
+// The green slime puddle over most of a bathroom tile: a poisonous liquid, not a pattern of
+// the floor. Its shore wanders (lobes, a bay, a drip off to one side), so the four puddles of
+// the level do not read as one square stamp; a dark rim where the slime stands thick against
+// the tiles, a wet sheen toward the light, bubbles rising and bursting. Its edge keeps clear
+// of the tile's border, so the tile meets the plain tiles around it without a seam.
 QImage TilesWithSlime(const QImage& tiles) {
     QImage t = tiles.copy();
-    const QPointF c(64, 63);
+    const QPointF c(63, 62);
+    struct Drop {
+        double x, y, r;
+    };
+    const Drop drops[] = {{109, 104, 6.5}, {100, 114, 3.2}, {16, 112, 4.0}};
     auto inside = [&](double x, double y) {
         const double a = std::atan2(y - c.y(), x - c.x());
-        const double ax = std::abs(x - c.x()) / 55.0, ay = std::abs(y - c.y()) / 54.0;
-        const double sup = std::pow(std::pow(ax, 3) + std::pow(ay, 3), 1 / 3.0);
-        const double wobble = 0.05 * std::sin(4 * a + 1) + 0.04 * std::sin(7 * a + 3) +
-                              0.07 * (Noise(x, y, 8, 81) - 0.5);
-        return 1 - sup + wobble;  // > 0 inside
+        const double ax = std::abs(x - c.x()) / 52.0, ay = std::abs(y - c.y()) / 50.0;
+        const double sup = std::pow(std::pow(ax, 2.6) + std::pow(ay, 2.6), 1 / 2.6);
+        const double shore = 0.09 * std::sin(3 * a + 0.4) + 0.06 * std::sin(5 * a + 2.1) +
+                             0.035 * std::sin(9 * a + 1.3) + 0.08 * (Fbm(x, y, 6, 2, 81) - 0.5);
+        double in = 1 - sup + shore;
+        for (const Drop& d : drops)
+            in = std::max(in, 1 - std::hypot(x - d.x, y - d.y) / d.r - 0.02);
+        return in;  // > 0 inside
     };
     Rng rng(82);
     struct Bubble {
         double x, y, r;
+        bool burst;
     };
     std::vector<Bubble> bubbles;
-    while (bubbles.size() < 22) {
-        Bubble b{rng.Uni(20, 108), rng.Uni(20, 106), rng.Uni(1.2, 3.8)};
-        if (inside(b.x, b.y) > 0.12) bubbles.push_back(b);
+    while (bubbles.size() < 26) {
+        Bubble b{rng.Uni(18, 110), rng.Uni(18, 108), rng.Uni(0.9, 3.4), rng.Uni() < 0.25};
+        if (inside(b.x, b.y) > 0.14) bubbles.push_back(b);
     }
     EachPixel(t, [&](int x, int y, QRgb s) {
         if (x < 4 || y < 4 || x > 123 || y > 123) return s;
-        const double in = inside(x + 0.5, y + 0.5);
-        if (in < -0.04) return s;
-        if (in < 0) return Mix(s, Tone(Ramp::Slime, 2), 0.4);  // wet stain
-        if (in < 0.025) return Tone(Ramp::Slime, 1);
-        double v = 0.45 + 0.25 * std::min(1.0, in * 5) + 0.18 * (Fbm(x, y, 8, 3, 83) - 0.5);
-        const double swirl = std::sin(0.21 * x + 0.17 * y + 7 * Noise(x, y, 4, 84));
-        if (swirl > 0.8) v += 0.12;
+        const double px = x + 0.5, py = y + 0.5;
+        const double in = inside(px, py);
+        if (in < -0.05) return s;
+        if (in < 0) return Mix(s, Tone(Ramp::Slime, 1), 0.45);  // the stain it leaves
+        if (in < 0.03) return Tone(Ramp::Slime, 0);             // thick dark rim
+        // the body: murky, deepest in the middle, stirred by slow swirls
+        double v = 0.18 + 0.22 * std::min(1.0, in * 4) + 0.16 * (Fbm(x, y, 8, 3, 83) - 0.5);
+        const double swirl = std::sin(0.19 * x + 0.13 * y + 7 * Noise(x, y, 4, 84));
+        if (swirl > 0.82) v += 0.1;
+        // a wet sheen: the light from the top left lies as a soft band along the near shore
+        const double near_shore = std::clamp(1 - std::abs(in - 0.16) / 0.1, 0.0, 1.0);
+        const double toward = std::clamp(-((px - c.x()) + (py - c.y())) / 80.0, 0.0, 1.0);
+        v += 0.35 * near_shore * toward;
+        if (near_shore * toward > 0.55 && Grain(x, y, 85) > 0.7) v = 0.98;  // glints
         for (const Bubble& b : bubbles) {
-            const double d = std::hypot(x + 0.5 - b.x, y + 0.5 - b.y);
+            const double d = std::hypot(px - b.x, py - b.y);
+            if (b.burst) {
+                if (std::abs(d - b.r) < 0.55) v = 0.05;  // a ring where one has burst
+                continue;
+            }
             if (d < b.r) {
-                v = 0.55 + 0.3 * (1 - d / b.r);
-                if (std::hypot(x + 0.5 - (b.x - b.r * 0.35), y + 0.5 - (b.y - b.r * 0.35)) <
-                    b.r * 0.35)
+                v = 0.5 + 0.2 * (1 - d / b.r);
+                if (std::hypot(px - (b.x - b.r * 0.4), py - (b.y - b.r * 0.4)) < b.r * 0.38)
                     v = 1.0;
             } else if (d < b.r + 0.9) {
-                v = 0.2;
+                v = 0.02;
             }
         }
         return Blend(Ramp::Slime, v);
@@ -426,8 +447,9 @@ void Lamp(const QImage& brick, QImage* fitting, QImage* lit) {
         auto metal = [](double x0, double x1) {
             QLinearGradient g(x0, 0, x1, 0);
             g.setColorAt(0.0, QColor(Tone(Ramp::Grey, 2)));
-            g.setColorAt(0.3, QColor(Tone(Ramp::Grey, 9)));
-            g.setColorAt(0.45, QColor(Tone(Ramp::Grey, 13)));
+            // dark wrought iron: its shine stays well below the white of the texts over it
+            g.setColorAt(0.3, QColor(Tone(Ramp::Grey, 6)));
+            g.setColorAt(0.45, QColor(Tone(Ramp::Grey, 9)));
             g.setColorAt(1.0, QColor(Tone(Ramp::Grey, 1)));
             return QBrush(g);
         };
@@ -436,7 +458,7 @@ void Lamp(const QImage& brick, QImage* fitting, QImage* lit) {
         // wall plate with four bolts
         p.setBrush(metal(44, 84));
         p.drawRoundedRect(QRectF(46, 14, 36, 30), 3, 3);
-        p.setBrush(QColor(Tone(Ramp::Grey, 11)));
+        p.setBrush(QColor(Tone(Ramp::Grey, 8)));
         for (QPointF b : {QPointF(51, 19), QPointF(77, 19), QPointF(51, 39), QPointF(77, 39)})
             p.drawEllipse(b, 1.8, 1.8);
         // the arm: a rod from the plate down to the lamp's cap, with a curl
@@ -448,7 +470,7 @@ void Lamp(const QImage& brick, QImage* fitting, QImage* lit) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(Tone(Ramp::Grey, 2)), 3.2));
         p.drawEllipse(QPointF(64, 100), 8, 6);
-        p.setPen(QPen(QColor(Tone(Ramp::Grey, 11)), 1.2));
+        p.setPen(QPen(QColor(Tone(Ramp::Grey, 8)), 1.2));
         p.drawArc(QRectF(56, 94, 16, 12), 60 * 16, 120 * 16);
         p.setPen(edge);
         p.setBrush(metal(58, 70));

@@ -84,15 +84,15 @@ QRgb Sample(const HoleLook& h, const QImage& ground, double x, double y) {
     const double crumbs = Noise(x, y, 12, h.seed + 7, 25);
     switch (h.ground) {
         case Ground::Sand: {
-            if (d < 0) return Inside(h, x, y, Ramp::Sand);
+            if (d < 0) return Inside(h, x, y, Ramp::Dune);
             // a heaped rim: the side facing the light bright, the far side in shadow
             if (d < 4.5) {
                 const double hump = std::sin(d / 4.5 * 3.14159);
                 const double v = 0.5 + 0.3 * hump * (-lit) * -1 + 0.1 * (crumbs - 0.5);
-                const QRgb rim = Blend(Ramp::Sand, v + (d < 1 ? -0.25 : 0));
+                const QRgb rim = Blend(Ramp::Dune, v + (d < 1 ? -0.25 : 0));
                 return Mix(g, rim, std::min(1.0, 1.6 - d / 4.5));
             }
-            if (d < 8 && crumbs > 0.62) return Mix(g, Tone(Ramp::Sand, 2), 0.5);
+            if (d < 8 && crumbs > 0.62) return Mix(g, Tone(Ramp::Dune, 2), 0.5);
             return g;
         }
         case Ground::Grass: {
@@ -125,12 +125,12 @@ QRgb Sample(const HoleLook& h, const QImage& ground, double x, double y) {
         case Ground::Tiles: {
             if (d < 0) return Inside(h, x, y, Ramp::Stone);
             if (d < 1.0) return Blend(Ramp::Stone, 0.8 + 0.15 * lit);  // broken glaze
-            if (d < 1.8) return Mix(g, Tone(Ramp::TileBlue, 1), 0.5);
+            if (d < 1.8) return Mix(g, Tone(Ramp::Tile, 1), 0.5);
             // hairline cracks running out from the hole
             for (const auto& crack : Cracks(h)) {
                 for (size_t i = 0; i + 1 < crack.size(); ++i) {
                     if (SegDist(x, y, crack[i], crack[i + 1]) < 0.42) {
-                        return Mix(g, Tone(Ramp::TileBlue, 0), 0.8);
+                        return Mix(g, Tone(Ramp::Tile, 0), 0.8);
                     }
                 }
             }

@@ -25,7 +25,11 @@ const std::vector<RampDef>& Ramps() {
         {Ramp::Sand, {0x6e5630, 0x8a6e40, 0xa2884f, 0xb89c5e, 0xc8ae6e, 0xd6be80, 0xe2cc94,
                       0xeedcaa, 0xf6eac4}},
         {Ramp::Grass, {0x0e2a08, 0x163c0c, 0x1e5010, 0x286414, 0x32781a, 0x3e8c20, 0x4ca028,
-                       0x5eb434, 0x76c646, 0x94d864}},
+                       0x5eb434, 0x6cbc3e, 0x7ac44a}},
+        // the ground of the sand level: sand in the shade of the afternoon, dark enough for
+        // white letters over it, and its lightest grains well below their white
+        {Ramp::Dune, {0x4a3818, 0x5e4822, 0x725a2e, 0x84693a, 0x967a46, 0xa68a52, 0xb49a60,
+                      0xc0a66c, 0xcab078}},
         {Ramp::Olive, {0x3a3a10, 0x5a5a18, 0x7a7a24, 0x9a9830, 0xbab448}},
         {Ramp::Yellow, {0x4a3a00, 0x7a6000, 0xa88400, 0xd0a800, 0xecc800, 0xffe020, 0xfff060,
                         0xfffab0}},
@@ -35,25 +39,34 @@ const std::vector<RampDef>& Ramps() {
                        0xd4eeff}},
         {Ramp::TileBlue, {0x506c84, 0x6c8aa2, 0x86a4bc, 0x9cbad0, 0xb0ccde, 0xc2daea, 0xd6e8f4,
                           0xeaf4fc}},
-        {Ramp::Brick, {0x3a1008, 0x561a0e, 0x722414, 0x8e301a, 0xa63e22, 0xbc502c, 0xce6638,
-                       0xdc7e4c, 0xe89a6a}},
-        {Ramp::Mortar, {0x5c5448, 0x7c7264, 0x9c9282, 0xbcb2a0, 0xd8d0c0}},
+        // the bathroom floor: blue glazed tiles of a middle tone, so white letters and the
+        // black counters both hold over them
+        {Ramp::Tile, {0x1e3448, 0x2a4660, 0x365874, 0x426884, 0x4e7894, 0x5a86a2, 0x6692ac,
+                      0x76a0b8}},
+        // old bricks weathered to a dusky plum brown: no red ant is lost on them
+        {Ramp::Brick, {0x3e2c32, 0x4e383e, 0x5e464a, 0x6e5456, 0x7e6062, 0x8c6c6c, 0x9a7876,
+                       0xa88480, 0xb4908a}},
+        // joints of a grey lime, lying back in the wall's shade: no lighter than the bricks,
+        // and never so dark that black letters over them break up
+        {Ramp::Mortar, {0x48433e, 0x544e48, 0x605952, 0x6c645c, 0x797067}},
         {Ramp::Wood, {0x3a1e0a, 0x522c10, 0x6a3c16, 0x82501e, 0x9a6428, 0xb07834, 0xc48c44,
                       0xd6a058, 0xe6b872, 0xf2d094}},
         {Ramp::Stone, {0x2a2824, 0x423e38, 0x5a554c, 0x726c60, 0x8a8374, 0xa29a8a, 0xbab2a0,
                        0xd2cab8, 0xe8e2d2}},
         {Ramp::Bun, {0x5a2e0c, 0x7e4412, 0xa25e1c, 0xc07a2c, 0xd89a48, 0xe8b870, 0xf4d498}},
-        {Ramp::Slime, {0x1a2a04, 0x2c4208, 0x44600c, 0x5e7e12, 0x7a9c1c, 0x98b82c, 0xb8d448,
-                       0xd8ee78}},
+        // the puddles of level 4: a murky, poisonous green, darkest at the rim
+        {Ramp::Slime, {0x101c06, 0x1a2c08, 0x24400c, 0x305412, 0x3e6818, 0x4e7e20, 0x64942c,
+                       0x80aa3c}},
         {Ramp::Blue, {0x0a0a30, 0x141c5c, 0x203088, 0x3048b0, 0x4c68d0, 0x7890e4, 0xa8b8f4}},
         {Ramp::Purple, {0x3c0c3c, 0x6a1a6a, 0x9a2c8e, 0xc84ab0}},
         {Ramp::Flesh, {0x6a2a1a, 0x8e3e26, 0xb05a3a}},
         // bottle glass: blue-green, darkest where the light crosses most glass, at the rim
         {Ramp::Glass, {0x08261e, 0x0e3a2e, 0x165240, 0x206a54, 0x30866c, 0x4aa288, 0x70bea6,
                        0xa2dac8, 0xd6f6ec}},
-        // the poison gas: a violet that no ground, obstacle or creature has
-        {Ramp::Gas, {0x2e1446, 0x4a2266, 0x663486, 0x8248a4, 0x9e64bc, 0xba88d2, 0xd4b0e6,
-                     0xecd8f6}},
+        // the poison gas: a sulphurous yellow green, lighter and yellower than the lawn and
+        // the slime, tones that no ground, obstacle or creature has
+        {Ramp::Gas, {0x6a8e1e, 0x82a626, 0x9cbc30, 0xb4d03e, 0xcade52, 0xdcea6e, 0xeaf496,
+                     0xf6fccc}},
         {Ramp::System, {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080,
                         0xc0c0c0, 0x808080, 0xff0000, 0x00ff00, 0xffff00, 0x0000ff, 0xff00ff,
                         0x00ffff, 0xffffff}},

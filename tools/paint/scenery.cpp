@@ -136,7 +136,7 @@ QImage Stone(const Pictures& pics, const std::string& name, QSize size, const St
                     ny /= nl;
                     nz /= nl;
                     const double lit = std::max(0.0, nx * -0.55 + ny * -0.6 + nz * 0.58);
-                    double v = 0.1 + 0.75 * lit + 0.1 * (Noise(px, py, 32, s.seed + 1, 64) - 0.5);
+                    double v = 0.1 + 0.6 * lit + 0.1 * (Noise(px, py, 32, s.seed + 1, 64) - 0.5);
                     const double fleck = Noise(px, py, 64, s.seed + 2, 64);
                     if (fleck > 0.8) v += 0.12;
                     if (fleck < 0.12) v -= 0.12;
@@ -500,11 +500,12 @@ void Hamburger(QPainter& p) {
 
 void Book(QPainter& p) {
     // pages seen at the right and bottom edges, then the cover on top
+    // the pages' edges lie in the cover's shade (the results lines pass over them)
     p.setPen(QPen(QColor(Tone(Ramp::Stone, 3)), 0.8));
-    p.setBrush(C(Ramp::Sand, 0.95));
+    p.setBrush(C(Ramp::Sand, 0.5));
     p.drawRoundedRect(QRectF(10, 8, 120, 157), 2, 2);
     for (int i = 0; i < 5; ++i) {
-        p.setPen(QPen(C(Ramp::Sand, 0.6), 0.5));
+        p.setPen(QPen(C(Ramp::Sand, 0.3), 0.5));
         p.drawLine(QPointF(12, 161.5 - i * 1.1), QPointF(127 - i * 0.3, 161.5 - i * 1.1));
         p.drawLine(QPointF(126.5 - i * 1.1, 10), QPointF(126.5 - i * 1.1, 160));
     }
@@ -522,18 +523,18 @@ void Book(QPainter& p) {
     p.setPen(QPen(C(Ramp::Blue, 0.6), 0.8));
     p.drawLine(QPointF(18.5, 5), QPointF(18.5, 160));
     for (double y : {22.0, 140.0}) {
-        p.setPen(QPen(C(Ramp::Yellow, 0.55), 1.4));
+        p.setPen(QPen(C(Ramp::Yellow, 0.35), 1.4));
         p.drawLine(QPointF(5, y), QPointF(16, y));
     }
-    // a gold frame and a title block of lines, no words
+    // a frame and a title block of lines in old, dull gold (the results lines pass over it)
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(C(Ramp::Yellow, 0.6), 1.2));
+    p.setPen(QPen(C(Ramp::Yellow, 0.38), 1.2));
     p.drawRect(QRectF(28, 16, 86, 132));
-    p.setPen(QPen(C(Ramp::Yellow, 0.45), 0.7));
+    p.setPen(QPen(C(Ramp::Yellow, 0.3), 0.7));
     p.drawRect(QRectF(31, 19, 80, 126));
-    p.setPen(QPen(C(Ramp::Yellow, 0.75), 3));
+    p.setPen(QPen(C(Ramp::Yellow, 0.42), 3));
     p.drawLine(QPointF(44, 46), QPointF(98, 46));
-    p.setPen(QPen(C(Ramp::Yellow, 0.65), 2));
+    p.setPen(QPen(C(Ramp::Yellow, 0.38), 2));
     p.drawLine(QPointF(52, 56), QPointF(90, 56));
     // an emblem: a gold ant in a circle
     p.setPen(QPen(C(Ramp::Yellow, 0.6), 1.2));
@@ -692,28 +693,16 @@ void Diskette(QPainter& p) {
     p.drawRect(QRectF(60, 7, 9, 20));
     p.setBrush(C(Ramp::Purple, 0.3));
     p.drawRect(QRectF(61, 9, 7, 16));
-    // label
+    // the label sits low on the shell, clear of the results line that passes above it; its
+    // writing is added at the pixel afterwards
     p.setPen(QPen(C(Ramp::Grey, 0.6), 0.8));
     p.setBrush(C(Ramp::Grey, 0.98));
-    p.drawRect(QRectF(24, 42, 64, 50));
+    p.drawRect(QRectF(24, 62, 64, 30));
     p.setPen(QPen(C(Ramp::Red, 0.55), 2.0));
-    p.drawLine(QPointF(25, 46), QPointF(87, 46));
+    p.drawLine(QPointF(25, 66), QPointF(87, 66));
     p.setPen(QPen(C(Ramp::Blue, 0.6), 0.6));
-    for (double y = 56; y < 90; y += 7)
+    for (double y = 76; y < 90; y += 7)
         p.drawLine(QPointF(27, y), QPointF(85, y));
-    Rng rng(351);
-    p.setPen(QPen(C(Ramp::Blue, 0.3), 1.0));
-    for (int line = 0; line < 2; ++line) {
-        double x = 30;
-        const double y = 54 + line * 7;
-        QPainterPath w;
-        w.moveTo(x, y);
-        while (x < 70 - line * 14) {
-            w.quadTo(x + 1.5, y - rng.Uni(2, 4), x + 3, y);
-            x += 3;
-        }
-        p.drawPath(w);
-    }
     // write-protect window and the notch
     p.setPen(QPen(C(Ramp::Grey, 0.05), 0.8));
     p.setBrush(C(Ramp::Grey, 0.05));
@@ -770,7 +759,7 @@ QImage BottlePart(const QImage& ground) {
         const double glow = std::exp(-std::pow((u + 0.38) / 0.2, 2));
         const double back = std::exp(-std::pow((u - 0.62) / 0.05, 2));
         c = Mix(c, Tone(Ramp::Glass, 7), 0.3 * glow);
-        c = Mix(c, 0xffffffffu, 0.85 * streak * (neck ? 0.8 : 1.0));
+        c = Mix(c, Tone(Ramp::Glass, 6), 0.8 * streak * (neck ? 0.8 : 1.0));
         c = Mix(c, Tone(Ramp::Glass, 7), 0.45 * back);
         if (py >= 50 && py < 58) {
             // the lip: a thick ring, lit on its near edge and dark on its far one

@@ -1,0 +1,309 @@
+// What the player must read and find, held against the frames the real game paints: every
+// text of the playfield stands apart from the ground and scenery beneath it, and the ants
+// from the ground they walk on. A picture may change in any way that keeps these true.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "hosti/kills.h"
+#include "hosti/text.h"
+#include "tests/core/program_fixture.h"
+#include "ui/qt/render.h"
+
+namespace {
+
+using testing_support::Program;
+
+// --- colour ---------------------------------------------------------------------------------
+
+double Linear(int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// Relative luminance, as the contrast ratio of the web's accessibility guidelines takes it.
+double Luminance(QRgb c) {
+    return 0.2126 * Linear(qRed(c)) + 0.7152 * Linear(qGreen(c)) + 0.0722 * Linear(qBlue(c));
+}
+
+double Contrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+struct Lab {
+    double L, a, b;
+};
+
+Lab ToLab(QRgb c) {
+    const double r = Linear(qRed(c)), g = Linear(qGreen(c)), b = Linear(qBlue(c));
+    // sRGB to XYZ under D65, then to CIELAB
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    auto f = [](double t) {
+        return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116;
+    };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+// CIE76: the plain distance in CIELAB.
+double DeltaE(const Lab& p, const Lab& q) {
+    return std::hypot(p.L - q.L, p.a - q.a, p.b - q.b);
+}
+
+// The colour in the middle of a set of pixels: the median of each channel.
+QRgb Median(const std::vector<QRgb>& pixels) {
+    std::vector<int> ch[3];
+    for (QRgb c : pixels) {
+        ch[0].push_back(qRed(c));
+        ch[1].push_back(qGreen(c));
+        ch[2].push_back(qBlue(c));
+    }
+    int m[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        std::nth_element(ch[i].begin(), ch[i].begin() + ch[i].size() / 2, ch[i].end());
+        m[i] = ch[i][ch[i].size() / 2];
+    }
+    return qRgb(m[0], m[1], m[2]);
+}
+
+double Percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    return v[static_cast<size_t>(std::lround(p * (v.size() - 1)))];
+}
+
+// --- the scenes -----------------------------------------------------------------------------
+
+ui::MenuItem hosti::TForce::*const kLevelItem[] = {
+    &hosti::TForce::Level11, &hosti::TForce::Level21, &hosti::TForce::Level31,
+    &hosti::TForce::Level41, &hosti::TForce::Level51,
+};
+
+enum class End { Death, Win };
+
+// Level n laid out and ended the way play ends it, its texts on screen: a death with kills
+// behind it, or the win over the level's last enemy.
+void EndLevel(Program& p, int n, End end, bool finnish) {
+    p.Click(finnish ? p.f().Finnish1 : p.f().English1);
+    p.Click(p.f().*kLevelItem[n - 1]);
+    hosti::GameState& gs = p.gs();
+    p.clock.Advance(87'000);  // a two-digit time and, on a win, some rank
+    if (end == End::Death) {
+        p.Frames(45);  // a few enemies out on the field
+        gs.kills = static_cast<std::int16_t>(gs.enemies_total - 3);
+        hosti::FormatCaption(p.f().ammutut.Caption, "x %d", gs.kills);
+        hosti::KillPlayer(p.g());
+    } else {
+        gs.kills = static_cast<std::int16_t>(gs.enemies_total - 1);
+        gs.enemies_spawned = static_cast<std::int16_t>(gs.enemies_total);
+        for (int k = 1; k <= sotilas::kEnemySlots; ++k)
+            gs.enemy_dead[k] = k != 1;
+        hosti::KillEnemy(p.g(), p.PlaceEnemy(1, 300, 200));
+    }
+}
+
+// Everything that is neither ground nor scenery: creatures, markers, clouds, the status
+// display and every text.
+void HideAllButTheGround(hosti::TForce& f) {
+    for (ui::Sprite* s :
+         {&f.mies, &f.luoti, &f.koppis, &f.bee1, &f.sokeri, &f.Image1, &f.Image2, &f.alkukuv})
+        s->Visible = false;
+    for (auto& s : f.enemy)
+        s.Visible = false;
+    for (auto& s : f.ant)
+        s.Visible = false;
+    for (auto& s : f.pullo)
+        s.Visible = false;
+    for (auto& s : f.toxic)
+        s.Visible = false;
+    f.Shape1.Visible = false;
+    f.kesto.Visible = false;
+    for (ui::Label* l : {&f.ammutut, &f.pullot, &f.arvo_nimi, &f.etene, &f.gameover, &f.voitetut,
+                         &f.peli_aika, &f.ylennys, &f.nimi, &f.l_nimi, &f.loading1})
+        l->Visible = false;
+}
+
+struct TextOnGround {
+    std::string what;
+    double contrast;  // of the text against the median of what lies beneath its letters
+    double details;   // of the text against the lightest (dark text: darkest) hundredth there
+};
+
+// Every text the scene shows, each measured on its own over the ground and scenery beneath
+// the rectangle its letters cover.
+std::vector<TextOnGround> MeasureTexts(Program& p, const std::string& scene) {
+    hosti::TForce& f = p.f();
+    ui::qt::Renderer renderer;
+    struct Shown {
+        const char* name;
+        ui::Label* label;
+        std::string caption;
+    };
+    std::vector<Shown> texts;
+    for (const Shown& t : std::initializer_list<Shown>{{"ammutut", &f.ammutut, {}},
+                                                       {"pullot", &f.pullot, {}},
+                                                       {"arvo_nimi", &f.arvo_nimi, {}},
+                                                       {"etene", &f.etene, {}},
+                                                       {"gameover", &f.gameover, {}},
+                                                       {"voitetut", &f.voitetut, {}},
+                                                       {"peli_aika", &f.peli_aika, {}},
+                                                       {"ylennys", &f.ylennys, {}}}) {
+        if (t.label->Visible && !t.label->Caption.empty())
+            texts.push_back({t.name, t.label, t.label->Caption});
+    }
+    // the rank shows any of its names: the widest one
+    f.arvo_nimi.Caption = "warrant officer";
+    HideAllButTheGround(f);
+    const QImage under = renderer.Render(f).convertToFormat(QImage::Format_RGB32);
+    std::vector<TextOnGround> out;
+    for (const Shown& t : texts) {
+        t.label->Visible = true;
+        const QImage with = renderer.Render(f).convertToFormat(QImage::Format_RGB32);
+        t.label->Visible = false;
+        QRect letters;
+        for (int y = 0; y < 384; ++y) {
+            for (int x = 0; x < 512; ++x) {
+                if (with.pixel(x, y) != under.pixel(x, y)) letters |= QRect(x, y, 1, 1);
+            }
+        }
+        if (letters.isEmpty()) continue;
+        // each word on its own, so a short word over a light patch is not outvoted by the
+        // rest of its line: words are runs of columns with letters, three empty columns apart
+        std::vector<std::pair<int, int>> words;
+        int blank = 99;
+        for (int x = letters.left(); x <= letters.right(); ++x) {
+            bool ink = false;
+            for (int y = letters.top(); y <= letters.bottom() && !ink; ++y)
+                ink = with.pixel(x, y) != under.pixel(x, y);
+            if (!ink) {
+                ++blank;
+                continue;
+            }
+            if (blank >= 3) words.push_back({x, x});
+            words.back().second = x;
+            blank = 0;
+        }
+        const ui::Color c = t.label->font.color;
+        const double text = Luminance(qRgb(c.r, c.g, c.b));
+        const bool light = text > 0.5;
+        TextOnGround worst{scene + " " + t.name, 99, 99};
+        for (auto [left, right] : words) {
+            std::vector<double> beneath;
+            for (int y = letters.top(); y <= letters.bottom(); ++y) {
+                for (int x = left; x <= right; ++x)
+                    beneath.push_back(Luminance(under.pixel(x, y)));
+            }
+            const double median = Percentile(beneath, 0.5);
+            const double extreme = Percentile(beneath, light ? 0.99 : 0.01);
+            worst.contrast = std::min(worst.contrast, Contrast(text, median));
+            worst.details = std::min(worst.details, Contrast(text, extreme));
+        }
+        out.push_back(worst);
+    }
+    return out;
+}
+
+// The ground an ant walks on: the tiles and holes of level n, without the scenery.
+QRgb GroundMedian(int n) {
+    Program p;
+    p.Click(p.f().*kLevelItem[n - 1]);
+    HideAllButTheGround(p.f());
+    for (auto& s : p.f().kuva)
+        s.Visible = false;
+    ui::qt::Renderer renderer;
+    const QImage g = renderer.Render(p.f()).convertToFormat(QImage::Format_RGB32);
+    std::vector<QRgb> pixels;
+    for (int y = 0; y < 384; ++y) {
+        for (int x = 0; x < 512; ++x)
+            pixels.push_back(g.pixel(x, y));
+    }
+    return Median(pixels);
+}
+
+// The colour of an ant: the median over the pictures of all its sixteen directions.
+QRgb AntMedian(const char* set) {
+    std::vector<QRgb> pixels;
+    for (int k = 1; k <= 16; ++k) {
+        const QString name = QString(":/assets/%1%2.png").arg(set).arg(k);
+        const QImage img = QImage(name).convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                if (qAlpha(img.pixel(x, y)) == 255) pixels.push_back(img.pixel(x, y));
+            }
+        }
+    }
+    return Median(pixels);
+}
+
+bool Verbose() {
+    return qEnvironmentVariableIsSet("TASSIK_READABILITY_FIGURES");
+}
+
+// White letters need at least 3:1 against the middle of what lies beneath them (and black
+// letters the same the other way), and nothing there may come near the letters' own
+// brightness: a mortar line or a highlight as light as the text breaks its letters up, so
+// the lightest hundredth beneath them keeps 2:1. Each word is held to it on its own.
+TEST(Readability, EveryTextStandsApartFromWhatLiesBeneathIt) {
+    constexpr double kText = 3.0, kDetails = 2.0;
+    for (int n = 1; n <= 5; ++n) {
+        for (End end : {End::Death, End::Win}) {
+            for (bool finnish : {false, true}) {
+                Program p;
+                EndLevel(p, n, end, finnish);
+                const std::string scene = "level " + std::to_string(n) +
+                                          (end == End::Death ? " death" : " win") +
+                                          (finnish ? " fi" : " en");
+                if (const QString dir = qEnvironmentVariable("TASSIK_READABILITY_SHOTS");
+                    !dir.isEmpty() && !finnish) {
+                    // the frame as the player sees it, at 1x and 3x, for a look
+                    ui::qt::Renderer renderer;
+                    const QImage frame = renderer.Render(p.f());
+                    const QString name = QString("%1/level%2-%3")
+                                             .arg(dir)
+                                             .arg(n)
+                                             .arg(end == End::Death ? "death" : "win");
+                    frame.save(name + "-1x.png");
+                    frame.scaled(frame.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                        .save(name + "-3x.png");
+                }
+                const auto texts = MeasureTexts(p, scene);
+                EXPECT_GE(texts.size(), 6u) << scene;
+                for (const TextOnGround& t : texts) {
+                    if (Verbose())
+                        std::printf("%-32s text %5.2f:1  details %5.2f:1\n", t.what.c_str(),
+                                    t.contrast, t.details);
+                    EXPECT_GE(t.contrast, kText) << t.what;
+                    EXPECT_GE(t.details, kDetails) << t.what;
+                }
+            }
+        }
+    }
+}
+
+// The player's ant must be found at a glance on every ground, the enemies too.
+TEST(Readability, AntsStandApartFromEveryGround) {
+    constexpr double kPlayer = 40, kEnemy = 20;  // CIE76
+    const Lab red = ToLab(AntMedian("p")), brown = ToLab(AntMedian("s"));
+    if (Verbose())
+        std::printf("player ant #%06x  enemy ant #%06x\n", AntMedian("p") & 0xffffffu,
+                    AntMedian("s") & 0xffffffu);
+    for (int n = 1; n <= 5; ++n) {
+        const QRgb ground = GroundMedian(n);
+        const Lab g = ToLab(ground);
+        const double player = DeltaE(red, g), enemy = DeltaE(brown, g);
+        if (Verbose())
+            std::printf("level %d ground #%06x  player %5.1f  enemy %5.1f\n", n, ground & 0xffffffu,
+                        player, enemy);
+        EXPECT_GE(player, kPlayer) << "level " << n;
+        EXPECT_GE(enemy, kEnemy) << "level " << n;
+    }
+}
+
+}  // namespace
