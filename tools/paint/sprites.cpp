@@ -184,7 +184,7 @@ QImage CloudPicture(double radius, int puffs, std::uint32_t seed, double flat) {
             const double order = (kBayer[y & 3][x & 3] + 0.5) / 16.0;
             if (d < 0.12 + 0.62 * order) continue;
             const double swirl = Noise(px, py, 8, seed + 11, 32) - 0.5;
-            const double tone = 0.14 + 0.78 * d * d + 0.3 * swirl + 0.18 * (order - 0.5);
+            const double tone = 0.02 + 0.82 * d * d * d + 0.42 * swirl + 0.18 * (order - 0.5);
             img.setPixel(x, y, Shade(Ramp::Gas, tone));
         }
     }
