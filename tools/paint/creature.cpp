@@ -85,6 +85,7 @@ Hit Sample(const Creature& c, const Frame& f, QPointF m, double grow = 0) {
         hz /= hl;
         const double shine = std::pow(std::max(0.0, n2.x() * hx + n2.y() * hy + nz * hz), 18);
         hit.shade = (0.3 + 0.62 * diff + p.brightness) * factor + p.gloss * shine;
+        if (factor <= 0) hit.shade = 0;  // ink: black, without a shine
         return hit;
     }
     return hit;
@@ -300,13 +301,14 @@ Creature Beetle(int step) {
     c.limb_ramp = Ramp::Grey;
     c.limbs_under = true;
     // elytra with a black seam and spots, pronotum black with yellow rims, head black
+    // the spots are pure black, big enough to stay round at 32 pixels
     auto elytra = [](double a, double b) -> std::optional<Ink> {
-        if (std::abs(a) < 0.07) return Ink{Ramp::Grey, 0.3};
-        const double spots[][2] = {{-0.45, -0.45}, {0.45, -0.45}, {-0.5, 0.25},
-                                   {0.5, 0.25},    {-0.2, 0.62},  {0.2, 0.62}};
+        if (std::abs(a) < 0.07) return Ink{Ramp::Grey, 0.0};
+        const double spots[][3] = {{-0.42, -0.46, 0.06}, {0.42, -0.46, 0.06}, {-0.56, 0.14, 0.05},
+                                   {0.56, 0.14, 0.05},   {-0.3, 0.58, 0.035}, {0.3, 0.58, 0.035}};
         for (auto& s : spots) {
             const double dx = a - s[0], dy = b - s[1];
-            if (dx * dx + dy * dy < 0.045) return Ink{Ramp::Grey, 0.3};
+            if (dx * dx + dy * dy < s[2]) return Ink{Ramp::Grey, 0.0};
         }
         return std::nullopt;
     };

@@ -144,18 +144,18 @@ QRgb Sample(const HoleLook& h, const QImage& ground, double x, double y) {
             if (d < 0) return Inside(h, x, y, Ramp::Brick);
             const int px = static_cast<int>(std::floor(x)), py = static_cast<int>(std::floor(y));
             const double speck = (Hash(px, py, h.seed + 21) & 1023) / 1023.0;
-            double face = 0.52 + 0.14 * (Fbm(x, y, 5, 2, h.seed + 23, 25) - 0.5) +
-                          0.14 * (speck - 0.5);
+            double face =
+                0.52 + 0.14 * (Fbm(x, y, 5, 2, h.seed + 23, 25) - 0.5) + 0.14 * (speck - 0.5);
             if ((Hash(px, py, h.seed + 22) & 1023) < 31) face -= 0.13;  // pits in the clay
             const double a = std::atan2(y - cy, x - cx);
-            const double reach = 5.4 + 2.4 * Noise(a * 4, 0, 8, h.seed + 13, 25) +
-                                 1.4 * std::sin(3 * a + h.seed);
+            const double reach =
+                5.4 + 2.4 * Noise(a * 4, 0, 8, h.seed + 13, 25) + 1.4 * std::sin(3 * a + h.seed);
             if (d < reach) {
                 // chips: each a small facet of its own tilt, lit or shaded, deeper near the hole
-                const int cell = static_cast<int>(Hash(static_cast<int>(std::floor(x / 3.2)),
-                                                       static_cast<int>(std::floor(y / 3.2)),
-                                                       h.seed + 24) &
-                                                  1023);
+                const int cell =
+                    static_cast<int>(Hash(static_cast<int>(std::floor(x / 3.2)),
+                                          static_cast<int>(std::floor(y / 3.2)), h.seed + 24) &
+                                     1023);
                 const double tilt = cell / 1023.0 * kTau;
                 const double lit = std::cos(tilt - 3.93);  // the light comes from the top left
                 const double v = face - 0.1 + 0.16 * lit - 0.22 * (1 - d / reach);

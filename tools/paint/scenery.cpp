@@ -180,30 +180,48 @@ QImage Stone(const Pictures& pics, const std::string& name, QSize size, const St
 void Stump(QPainter& p) {
     const QPointF c(33, 41);
     Rng rng(301);
-    // roots: tapering, bending, sinking into the grass at their ends
+    // roots: a few, of uneven size and spacing, each bending and wandering as it goes, thick
+    // at the stump and narrowing to nothing as it sinks into the grass
     struct Root {
         double a, len, w, bend;
     };
-    const Root roots[] = {{0.05, 56, 13, 0.35}, {0.8, 50, 14, -0.3}, {1.5, 44, 12, 0.3},
-                          {2.3, 31, 11, -0.25}, {3.1, 30, 10, 0.2},  {3.9, 27, 10, -0.2},
-                          {4.7, 31, 10, 0.25},  {5.5, 38, 11, -0.3}, {1.15, 58, 7, 0.45}};
+    const Root roots[] = {{0.22, 58, 15, 0.9},  {0.95, 46, 11, -1.0}, {1.5, 62, 16, 0.6},
+                          {2.25, 40, 12, -0.8}, {3.5, 33, 9, 0.9},    {4.35, 36, 10, -0.6},
+                          {5.3, 42, 13, 0.8},   {5.85, 52, 10, -0.9}};
     for (const Root& r : roots) {
         const QPointF dir(std::cos(r.a), std::sin(r.a));
         const QPointF side(-dir.y(), dir.x());
-        const QPointF end = c + dir * r.len + side * (r.bend * r.len * 0.3);
-        const QPointF mid = c + dir * (r.len * 0.55) + side * (r.bend * r.len * 0.35);
-        // each root narrows all the way to a point as it dives into the grass
+        constexpr int kSteps = 16;
+        std::vector<QPointF> mid, left, right;
+        for (int i = 0; i <= kSteps; ++i) {
+            const double t = double(i) / kSteps;
+            const double wander = r.bend * r.len * 0.22 * t * t + 2.2 * std::sin(t * 9 + r.a * 3);
+            mid.push_back(c + dir * (r.len * t) + side * wander);
+        }
+        for (int i = 0; i <= kSteps; ++i) {
+            const double t = double(i) / kSteps;
+            const QPointF along = mid[std::min(i + 1, kSteps)] - mid[std::max(i - 1, 0)];
+            const double l = std::hypot(along.x(), along.y());
+            const QPointF n(-along.y() / l, along.x() / l);
+            // full width under the bark, then a long taper out in the grass
+            const double out = std::clamp((t * r.len - 24) / (r.len - 24), 0.0, 1.0);
+            const double half =
+                r.w * std::pow(1 - out, 1.4) * (1 + 0.15 * std::sin(t * 13 + r.a)) + 0.3;
+            left.push_back(mid[i] + n * half);
+            right.push_back(mid[i] - n * half);
+        }
         QPainterPath path;
-        path.moveTo(c + side * r.w);
-        const QPointF bent = side * (r.bend * r.len * 0.3);
-        path.cubicTo(c + dir * (r.len * 0.45) + side * (r.w * 0.85) + bent * 0.5,
-                     end - dir * (r.len * 0.3) + side * (r.w * 0.4) + bent * 0.2, end + dir * 1.5);
-        path.cubicTo(end - dir * (r.len * 0.3) - side * (r.w * 0.4) + bent * 0.2,
-                     c + dir * (r.len * 0.45) - side * (r.w * 0.85) + bent * 0.5, c - side * r.w);
+        path.moveTo(left.front());
+        for (const QPointF& q : left)
+            path.lineTo(q);
+        for (auto it = right.rbegin(); it != right.rend(); ++it)
+            path.lineTo(*it);
         path.closeSubpath();
+        const QPointF end = mid.back();
         QLinearGradient g(c, end);
         g.setColorAt(0.0, C(Ramp::Brown, 0.42));
-        g.setColorAt(0.75, C(Ramp::Brown, 0.32));
+        g.setColorAt(0.55, C(Ramp::Brown, 0.34));
+        g.setColorAt(0.85, QColor(0x6e, 0x40, 0x18, 150));
         g.setColorAt(1.0, QColor(0x4a, 0x2a, 0x10, 0));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(Tone(Ramp::DarkBrown, 1)));
@@ -213,16 +231,17 @@ void Stump(QPainter& p) {
         p.restore();
         p.setBrush(g);
         p.drawPath(path);
-        // a lit ridge along each root, and bark furrows
+        // a lit ridge along the root's upper side, fading with it
         QPainterPath ridge;
-        ridge.moveTo(c - dir * 0 + side * (-r.w * 0.35));
-        ridge.quadTo(mid + side * (-r.w * 0.2), end - dir * (r.len * 0.2));
+        ridge.moveTo(mid.front());
+        for (int i = 1; i <= kSteps * 3 / 4; ++i)
+            ridge.lineTo(mid[i] + (left[i] - mid[i]) * 0.4);
         QLinearGradient hl(c, end);
         hl.setColorAt(0.0, C(Ramp::Brown, 0.68));
-        hl.setColorAt(0.7, C(Ramp::Brown, 0.55));
+        hl.setColorAt(0.6, C(Ramp::Brown, 0.55));
         hl.setColorAt(1.0, QColor(0xb4, 0x78, 0x38, 0));
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QBrush(hl), r.w * 0.22, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QBrush(hl), r.w * 0.2, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(ridge);
     }
     // bark: a rough dark ring with furrows
@@ -381,14 +400,20 @@ void Scorpion(QImage& img) {
         p.pattern = Chitin(p.ramp, p.rx, p.ry, ++seed, plate);
         c.parts.push_back(p);
     };
-    // eight walking legs, each thigh, shin and foot, beneath everything
+    // eight walking legs, all from the front body (the shield over the head), none from the
+    // ribbed belly behind it: the front pair reaching forward, the last pair back. Each bends
+    // at the knee, so thigh and shin turn against each other, and ends in a short foot.
     for (double s : {-1.0, 1.0}) {
         for (int k = 0; k < 4; ++k) {
-            const double y0 = 90 + k * 11;
-            const QPointF hip(72 + s * 12, y0);
-            const QPointF knee(72 + s * (36 + k * 3), y0 - 16 + k * 10);
-            const QPointF ankle(72 + s * (52 + k * 2), y0 + 2 + k * 13);
-            const QPointF foot(72 + s * (57 + k), y0 + 12 + k * 15);
+            const double way = (-32 + k * 30) * kPi / 180;  // from straight out, + toward the tail
+            const QPointF hip(72 + s * (12 + k * 1.8), 74 + k * 7.5);
+            auto step = [&](QPointF from, double turn, double len) {
+                const double a = way + turn * kPi / 180;
+                return from + QPointF(s * std::cos(a), std::sin(a)) * len;
+            };
+            const QPointF knee = step(hip, -18, 24 - k);
+            const QPointF ankle = step(knee, 28, 20);
+            const QPointF foot = step(ankle, 50, 8);
             add(Segment(hip, knee, 5.2 - k * 0.2, limb, 0.4, -0.2));
             add(Segment(knee, ankle, 4.2 - k * 0.2, limb, 0.4, -0.15));
             add(Segment(ankle, foot, 2.8, limb, 0.3, -0.2));
@@ -551,6 +576,56 @@ void Book(QPainter& p) {
     }
 }
 
+// Handwriting at the pixel: small joined letters of one-pixel strokes along a baseline,
+// in words of uneven length, so it reads as writing and stays crisp at any zoom. Letters
+// are two pixels high, ascenders and descenders reach three more.
+void Handwriting(QImage& img, int x, int baseline, int end, QRgb ink, Rng& rng) {
+    using Stroke = std::vector<QPoint>;
+    struct Letter {
+        int width;
+        std::vector<Stroke> strokes;
+    };
+    static const std::vector<Letter> letters = {
+        {3, {{{0, -1}, {1, -2}, {2, -1}, {1, 0}, {0, -1}}}},                     // o
+        {3, {{{2, -1}, {1, -2}, {0, -1}, {1, 0}, {2, -1}}, {{2, -2}, {2, 0}}}},  // a
+        {3, {{{0, -1}, {2, -1}, {1, -2}, {0, -1}, {1, 0}, {2, 0}}}},             // e
+        {2, {{{0, 0}, {1, -5}, {1, 0}}}},                                        // l
+        {3, {{{0, 0}, {0, -2}, {1, -2}, {2, -1}, {2, 0}}}},                      // n
+        {5, {{{0, 0}, {0, -2}, {1, -2}, {2, -1}, {2, 0}}, {{2, -1}, {3, -2}, {4, -1}, {4, 0}}}},
+        {3, {{{1, -4}, {1, 0}, {2, 0}}, {{0, -3}, {2, -3}}}},                            // t
+        {1, {{{0, -2}, {0, 0}}, {{0, -4}}}},                                             // i
+        {3, {{{2, -1}, {1, -2}, {0, -1}, {1, 0}, {2, -1}}, {{2, -5}, {2, 0}}}},          // d
+        {3, {{{0, -5}, {0, 0}}, {{0, -2}, {1, -2}, {2, -1}, {2, 0}}}},                   // h
+        {3, {{{0, 0}, {0, -2}}, {{0, -1}, {1, -2}, {2, -2}}}},                           // r
+        {3, {{{0, -2}, {0, -1}, {1, 0}, {2, -1}, {2, -2}, {2, 0}}}},                     // u
+        {3, {{{2, -1}, {1, -2}, {0, -1}, {1, 0}, {2, -1}}, {{2, -2}, {2, 2}, {0, 2}}}},  // g
+    };
+    while (x < end) {
+        const int count = 2 + rng.Int(6);
+        if (x + count * 4 > end) break;
+        for (int i = 0; i < count; ++i) {
+            const Letter& l =
+                letters[static_cast<size_t>(rng.Int(static_cast<int>(letters.size())))];
+            for (const Stroke& st : l.strokes) {
+                if (st.size() == 1) {
+                    img.setPixel(x + st[0].x(), baseline + st[0].y(), ink);
+                    continue;
+                }
+                for (size_t k = 0; k + 1 < st.size(); ++k) {
+                    PixelLine(img, QPointF(x + st[k].x() + 0.5, baseline + st[k].y() + 0.5),
+                              QPointF(x + st[k + 1].x() + 0.5, baseline + st[k + 1].y() + 0.5),
+                              ink);
+                }
+            }
+            x += l.width;
+            // joined to the next letter along the baseline
+            if (i + 1 < count) img.setPixel(x, baseline, ink);
+            x += 1;
+        }
+        x += 3 + rng.Int(2);  // the space between words
+    }
+}
+
 void Notepad(QPainter& p) {
     // the card back, then the paper with its rules, margin and writing
     p.setPen(QPen(QColor(Tone(Ramp::Brown, 1)), 1));
@@ -578,27 +653,6 @@ void Notepad(QPainter& p) {
         p.drawLine(QPointF(9, y), QPointF(y > 170 ? 120 : 131, y));
     p.setPen(QPen(C(Ramp::Red, 0.6), 0.9));
     p.drawLine(QPointF(26, 19), QPointF(26, 185));
-    // writing: wavy blue lines
-    Rng rng(341);
-    p.setPen(QPen(C(Ramp::Blue, 0.35), 0.9));
-    p.setBrush(Qt::NoBrush);
-    for (int line = 0; line < 9; ++line) {
-        const double y = 36 + line * 9;
-        double x = 30;
-        const double end = line == 8 ? 80 : rng.Uni(96, 126);
-        QPainterPath w;
-        w.moveTo(x, y);
-        while (x < end) {
-            const double step = rng.Uni(2.0, 3.5);
-            w.quadTo(x + step / 2, y - rng.Uni(1.5, 4.5), x + step, y - rng.Uni(0, 1));
-            x += step;
-            if (rng.Uni() < 0.12) {
-                x += 4;
-                w.moveTo(x, y);
-            }
-        }
-        p.drawPath(w);
-    }
     // a doodle of an ant and a circled word lower down
     p.setPen(QPen(C(Ramp::Blue, 0.3), 1.0));
     p.drawEllipse(QPointF(60, 140), 4, 3.5);
@@ -869,8 +923,21 @@ void PaintScenery(Pictures& out) {
     out["hamburg"] = OnGround(out, "hamburg", {96, 96}, Hamburger, 0.5);
     out["kirja"] = OnGround(out, "kirja", {134, 171}, Book, 0.5);
     out["noutti"] = OnGround(out, "noutti", {142, 195}, Notepad, 0.4);
+    {
+        // nine lines of writing on the rules, the last one short
+        Rng rng(341);
+        for (int line = 0; line < 9; ++line) {
+            const int end = line == 8 ? 80 : 96 + rng.Int(30);
+            Handwriting(out["noutti"], 30, 37 + line * 9, end, Tone(Ramp::Blue, 2), rng);
+        }
+    }
     out["kyna"] = OnGround(out, "kyna", {20, 144}, Pen, 0.5, 3, 2);
     out["diski"] = OnGround(out, "diski", {99, 105}, Diskette, 0.5);
+    {
+        Rng rng(351);
+        Handwriting(out["diski"], 29, 75, 74, Tone(Ramp::Blue, 2), rng);
+        Handwriting(out["diski"], 29, 82, 60, Tone(Ramp::Blue, 2), rng);
+    }
     for (const char* name : {"pullo", "pullo2", "pullo3"})
         out[name] = Bottle(out, name);
 }
