@@ -387,8 +387,8 @@ QImage TilesWithSlime(const QImage& tiles) {
         bool burst;
     };
     std::vector<Bubble> bubbles;
-    while (bubbles.size() < 26) {
-        Bubble b{rng.Uni(18, 110), rng.Uni(18, 108), rng.Uni(0.9, 3.4), rng.Uni() < 0.25};
+    while (bubbles.size() < 17) {
+        Bubble b{rng.Uni(18, 110), rng.Uni(18, 108), rng.Uni(0.9, 3.8), rng.Uni() < 0.3};
         if (inside(b.x, b.y) > 0.14) bubbles.push_back(b);
     }
     EachPixel(t, [&](int x, int y, QRgb s) {
@@ -401,12 +401,12 @@ QImage TilesWithSlime(const QImage& tiles) {
         // the body: murky, deepest in the middle, stirred by slow swirls
         double v = 0.18 + 0.22 * std::min(1.0, in * 4) + 0.16 * (Fbm(x, y, 8, 3, 83) - 0.5);
         const double swirl = std::sin(0.19 * x + 0.13 * y + 7 * Noise(x, y, 4, 84));
-        if (swirl > 0.82) v += 0.1;
+        if (swirl > 0.86) v += 0.08;
         // a wet sheen: the light from the top left lies as a soft band along the near shore
-        const double near_shore = std::clamp(1 - std::abs(in - 0.16) / 0.1, 0.0, 1.0);
-        const double toward = std::clamp(-((px - c.x()) + (py - c.y())) / 80.0, 0.0, 1.0);
-        v += 0.35 * near_shore * toward;
-        if (near_shore * toward > 0.55 && Grain(x, y, 85) > 0.7) v = 0.98;  // glints
+        const double near_shore = std::clamp(1 - std::abs(in - 0.13) / 0.07, 0.0, 1.0);
+        const double toward = std::clamp(-((px - c.x()) + (py - c.y())) / 60.0, 0.0, 1.0);
+        v += 0.55 * near_shore * toward;
+        if (near_shore * toward > 0.45 && Grain(x, y, 85) > 0.6) v = 0.98;  // glints
         for (const Bubble& b : bubbles) {
             const double d = std::hypot(px - b.x, py - b.y);
             if (b.burst) {

@@ -75,6 +75,57 @@ std::vector<std::vector<QPointF>> Cracks(const HoleLook& h) {
     return cracks;
 }
 
+// A hole knocked into the brick wall. One picture serves four places of the wall, and no
+// place's joints line up with another's, so the square holds no joint at all: round the
+// opening the brick is broken into chips, each a flat facet of its own tilt with a crack
+// between, in a crater whose far wall catches the light; out to the picture's edge lies the
+// bare face of the clay in the wall's own tones and speckle. The wall's joints end there, as
+// they do where a wall is broken. Painted at the pixel, crisp like the bricks round it.
+QRgb BrokenBrick(const HoleLook& h, double x, double y) {
+    const double cx = 12.5 + h.dx, cy = 12.5 + h.dy;
+    const int px = static_cast<int>(std::floor(x)), py = static_cast<int>(std::floor(y));
+    const double speck = (Hash(px, py, h.seed + 21) & 1023) / 1023.0;
+    double face = 0.52 + 0.12 * (Fbm(x, y, 5, 2, h.seed + 23, 25) - 0.5) + 0.14 * (speck - 0.5);
+    if ((Hash(px, py, h.seed + 22) & 1023) < 31) face -= 0.13;  // pits in the clay
+    const double d = OpeningDistance(h, x, y);
+    if (d < 0) return Inside(h, x, y, Ramp::Brick);
+    const double a = std::atan2(y - cy, x - cx);
+    const double reach = 6.2 + 1.6 * std::sin(3 * a + h.seed) + 1.1 * std::sin(5 * a + 2.0) +
+                         1.2 * (Noise(x, y, 5, h.seed + 13, 25) - 0.5);
+    const double toward = ((x - cx) + (y - cy)) / (std::hypot(x - cx, y - cy) * 1.414 + 1e-6);
+    if (d < reach) {
+        // the chips: nearest of a jittered grid of points, a crack where two meet
+        double best = 1e9, second = 1e9;
+        std::uint32_t id = 0;
+        const int gx = static_cast<int>(std::floor(x / 4)),
+                  gy = static_cast<int>(std::floor(y / 4));
+        for (int j = -1; j <= 1; ++j) {
+            for (int i = -1; i <= 1; ++i) {
+                const std::uint32_t hh = Hash(gx + i, gy + j, h.seed + 24);
+                const double qx = (gx + i) * 4 + 4 * ((hh & 255) / 255.0);
+                const double qy = (gy + j) * 4 + 4 * (((hh >> 8) & 255) / 255.0);
+                const double dd = std::hypot(x - qx, y - qy);
+                if (dd < best) {
+                    second = best;
+                    best = dd;
+                    id = hh;
+                } else if (dd < second) {
+                    second = dd;
+                }
+            }
+        }
+        const double depth = 1 - d / reach;  // 1 at the opening, 0 at the break's edge
+        if (second - best < 0.7) return Blend(Ramp::Brick, face - 0.3 - 0.15 * depth);
+        const double tilt = ((id >> 16) & 1023) / 1023.0 * kTau;
+        const double lit = 0.6 * std::cos(tilt - 3.93) + 0.5 * toward;  // the far wall is lit
+        return Blend(Ramp::Brick, face - 0.08 + 0.16 * lit - 0.28 * depth);
+    }
+    // the edge of the break: shaded where the crater drops away from the light, a sharp lit
+    // lip on the far side
+    if (d < reach + 1.0) return Blend(Ramp::Brick, face + (toward > 0.2 ? -0.2 : 0.14));
+    return Blend(Ramp::Brick, face);
+}
+
 QRgb Sample(const HoleLook& h, const QImage& ground, double x, double y) {
     const QRgb g = ground.pixel(std::clamp(static_cast<int>(x), 0, 24),
                                 std::clamp(static_cast<int>(y), 0, 24));
@@ -136,44 +187,16 @@ QRgb Sample(const HoleLook& h, const QImage& ground, double x, double y) {
             }
             return g;
         }
-        case Ground::Brick: {
-            // One picture serves four places of the wall, and no place's joints line up with
-            // another's. So the whole square is brick broken away: chipped faces round the
-            // opening, and out to its edge the bare clay of a brick's face in the wall's own
-            // tones and speckle, with no joint anywhere; the wall's joints end at the break.
-            if (d < 0) return Inside(h, x, y, Ramp::Brick);
-            const int px = static_cast<int>(std::floor(x)), py = static_cast<int>(std::floor(y));
-            const double speck = (Hash(px, py, h.seed + 21) & 1023) / 1023.0;
-            double face =
-                0.52 + 0.14 * (Fbm(x, y, 5, 2, h.seed + 23, 25) - 0.5) + 0.14 * (speck - 0.5);
-            if ((Hash(px, py, h.seed + 22) & 1023) < 31) face -= 0.13;  // pits in the clay
-            const double a = std::atan2(y - cy, x - cx);
-            const double reach =
-                5.4 + 2.4 * Noise(a * 4, 0, 8, h.seed + 13, 25) + 1.4 * std::sin(3 * a + h.seed);
-            if (d < reach) {
-                // chips: each a small facet of its own tilt, lit or shaded, deeper near the hole
-                const int cell =
-                    static_cast<int>(Hash(static_cast<int>(std::floor(x / 3.2)),
-                                          static_cast<int>(std::floor(y / 3.2)), h.seed + 24) &
-                                     1023);
-                const double tilt = cell / 1023.0 * kTau;
-                const double lit = std::cos(tilt - 3.93);  // the light comes from the top left
-                const double v = face - 0.1 + 0.16 * lit - 0.22 * (1 - d / reach);
-                return Blend(Ramp::Brick, v);
-            }
-            if (d < reach + 0.9) return Blend(Ramp::Brick, face + 0.1 * lit);  // the break's edge
-            if (d < reach + 4 && crumbs > 0.66 && y > cy) {
-                return Mix(Blend(Ramp::Brick, face), Tone(Ramp::Mortar, 3), 0.4);  // dust
-            }
-            return Blend(Ramp::Brick, face);
-        }
+        case Ground::Brick:
+            return BrokenBrick(h, x, y);
     }
     return g;
 }
 
 QImage PaintHole(const QImage& ground, const HoleLook& h) {
     QImage img = ground.copy();
-    constexpr int kSub = 4;
+    // the broken brick is drawn at the pixel, the others smoothed from finer samples
+    const int kSub = h.ground == Ground::Brick ? 1 : 4;
     for (int y = 0; y < 25; ++y) {
         for (int x = 0; x < 25; ++x) {
             int r = 0, g = 0, b = 0;
