@@ -28,8 +28,8 @@ const std::vector<RampDef>& Ramps() {
                        0x5eb434, 0x6cbc3e, 0x7ac44a}},
         // the ground of the sand level: sand in the shade of the afternoon, dark enough for
         // white letters over it, and its lightest grains well below their white
-        {Ramp::Dune, {0x4a3818, 0x5e4822, 0x725a2e, 0x84693a, 0x967a46, 0xa68a52, 0xb49a60,
-                      0xc0a66c, 0xcab078}},
+        {Ramp::Dune, {0x463517, 0x594420, 0x6c562c, 0x7d6437, 0x8e7442, 0x9e834e, 0xab925b,
+                      0xb69e67, 0xc0a772}},
         {Ramp::Olive, {0x3a3a10, 0x5a5a18, 0x7a7a24, 0x9a9830, 0xbab448}},
         {Ramp::Yellow, {0x4a3a00, 0x7a6000, 0xa88400, 0xd0a800, 0xecc800, 0xffe020, 0xfff060,
                         0xfffab0}},
@@ -44,8 +44,8 @@ const std::vector<RampDef>& Ramps() {
         {Ramp::Tile, {0x1e3448, 0x2a4660, 0x365874, 0x426884, 0x4e7894, 0x5a86a2, 0x6692ac,
                       0x76a0b8}},
         // old bricks weathered to a dusky plum brown: no red ant is lost on them
-        {Ramp::Brick, {0x3e2c32, 0x4e383e, 0x5e464a, 0x6e5456, 0x7e6062, 0x8c6c6c, 0x9a7876,
-                       0xa88480, 0xb4908a}},
+        {Ramp::Brick, {0x422f35, 0x533b42, 0x644a4e, 0x75595b, 0x866668, 0x947272, 0xa37f7d,
+                       0xb28c88, 0xbf9992}},
         // joints of a grey lime, lying back in the wall's shade: no lighter than the bricks,
         // and never so dark that black letters over them break up
         {Ramp::Mortar, {0x48433e, 0x544e48, 0x605952, 0x6c645c, 0x797067}},
