@@ -8,8 +8,8 @@ EM_JS(void, page_title, (const char* title), { TassikPage.title(UTF8ToString(tit
 EM_JS(void, page_window, (int win, int main, int width, int height), {
     TassikPage.window(win, main !== 0, width, height);
 });
-EM_JS(void, page_window_state, (int win, const char* caption, int visible, int scale, int full, int r, int g, int b), {
-    TassikPage.windowState(win, UTF8ToString(caption), visible !== 0, scale, full !== 0, r, g, b);
+EM_JS(void, page_window_state, (int win, const char* caption, int visible, int scale, int full, int r, int g, int b, const char* language), {
+    TassikPage.windowState(win, UTF8ToString(caption), visible !== 0, scale, full !== 0, r, g, b, UTF8ToString(language));
 });
 EM_JS(void, page_picture, (int id, const char* name, int masked), {
     TassikPage.picture(id, UTF8ToString(name), masked !== 0);
@@ -34,8 +34,8 @@ EM_JS(void, page_button, (int win, int id, int left, int top, int width, int hei
 EM_JS(void, page_button_state, (int id, const char* caption, int visible), {
     TassikPage.buttonState(id, UTF8ToString(caption), visible !== 0);
 });
-EM_JS(void, page_menu_add, (int id, int parent, const char* caption, int separator, const char* shortcut, int submenu), {
-    TassikPage.menuAdd(id, parent, UTF8ToString(caption), separator !== 0, UTF8ToString(shortcut), submenu !== 0);
+EM_JS(void, page_menu_add, (int id, int parent, const char* caption, int separator, const char* shortcut, int submenu, int radio), {
+    TassikPage.menuAdd(id, parent, UTF8ToString(caption), separator !== 0, UTF8ToString(shortcut), submenu !== 0, radio !== 0);
 });
 EM_JS(void, page_menu_state, (int id, const char* caption, int checked, int enabled), {
     TassikPage.menuState(id, UTF8ToString(caption), checked !== 0, enabled !== 0);

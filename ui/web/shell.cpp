@@ -84,7 +84,7 @@ void Shell::BuildMenu(ui::MenuItem& item, int parent) {
     menu_.push_back(std::make_unique<MenuEntry>(MenuEntry{&item, {}}));
     const bool separator = item.separator && item.Caption.empty();
     page_menu_add(id, parent, item.Caption.c_str(), separator ? 1 : 0, item.shortcut.c_str(),
-                  item.items.empty() ? 0 : 1);
+                  item.items.empty() ? 0 : 1, item.radio ? 1 : 0);
     for (ui::MenuItem* child : item.items) {
         if (child != nullptr) BuildMenu(*child, id);
     }
@@ -104,15 +104,18 @@ void Shell::MirrorWindow(WindowEntry& w) {
     }
     const bool visible = w.isMain || window.Visible;
     if (!w.mirrored || w.caption != window.Caption || w.visible != visible ||
-        w.scale != window.scale || w.fullScreen != window.fullScreen) {
+        w.scale != window.scale || w.fullScreen != window.fullScreen ||
+        w.language != window.language) {
         const bool fullScreenChanged = w.mirrored && w.fullScreen != window.fullScreen;
         w.mirrored = true;
         w.caption = window.Caption;
         w.visible = visible;
         w.scale = window.scale;
         w.fullScreen = window.fullScreen;
+        w.language = window.language;
         page_window_state(WindowId(w), w.caption.c_str(), visible ? 1 : 0, w.scale,
-                          w.fullScreen ? 1 : 0, window.color.r, window.color.g, window.color.b);
+                          w.fullScreen ? 1 : 0, window.color.r, window.color.g, window.color.b,
+                          w.language.c_str());
         // Like any change of who has the keyboard: no key stays held across it.
         if (fullScreenChanged && w.isMain) ReleaseHeldKeys();
     }

@@ -45,6 +45,7 @@ struct Shell::WindowEntry {
     std::vector<std::pair<ui::Button*, std::string>> buttons;  // with the caption mirrored
     std::vector<bool> buttonShown;
     std::string caption;
+    std::string language;
     bool visible = false;
     int scale = 0;
     bool fullScreen = false;

@@ -1,16 +1,26 @@
 // Game controllers on the browser's standard layout.
+//
+// The browser polls every controller port for a page as soon as the page listens for
+// `gamepadconnected` or asks getGamepads(), even with none attached: about 2 % of a core, all
+// the time. It stops when the page stops listening, but never once getGamepads() was asked.
+// So the page asks nothing until a controller has announced itself, and listens only for a
+// while after the moments a player may pick one up: the page opening or getting the focus
+// back, a click or a tap, a menu command (F1 and F2 included). A controller whose button is
+// pressed in that time is found, and is then read while it stays connected.
 
-// The desktop's controller mapping on the browser's standard layout: the d-pad and the
-// left stick are the arrows, A (south) is Ctrl, X and B (west, east) are Shift, Start is
-// the space bar. The stick presses beyond half its travel and lets go below a third.
+// The desktop's controller mapping: the d-pad and the left stick are the arrows, A (south) is
+// Ctrl, X and B (west, east) are Shift, Start is the space bar. The stick presses beyond half
+// its travel and lets go below a third.
 const PAD_BUTTONS = [[12, 38], [13, 40], [14, 37], [15, 39], [0, 17], [2, 16], [1, 16], [9, 32]];
-
 const STICK_PRESS = 16000 / 32767, STICK_RELEASE = 10000 / 32767;
+const PAD_LOOK_MS = 60000;  // how long the page listens after such a moment
 let padTimer = 0;
+let padLook = 0;         // the timeout that ends the listening, while the page listens
+let padsSeen = false;    // a controller has announced itself: getGamepads() may be asked
 const padHeld = new Map();  // 'pad index:source' -> virtual key
 
 function PollPads() {
-    const pads = navigator.getGamepads ? [...navigator.getGamepads()] : [];
+    const pads = padsSeen && navigator.getGamepads ? [...navigator.getGamepads()] : [];
     const now = new Map();
     pads.forEach((pad, i) => {
         if (!pad || !pad.connected) return;
@@ -39,14 +49,42 @@ function PollPads() {
     if (!pads.some((p) => p && p.connected) && padTimer) {
         clearInterval(padTimer);
         padTimer = 0;
+        window.removeEventListener('gamepaddisconnected', PollPads);
+        LookForPads();
     }
 }
 
-function WatchPads() {
-    const start = () => {
-        if (!padTimer) padTimer = setInterval(PollPads, 10);
-    };
-    window.addEventListener('gamepadconnected', start);
+function PadConnected() {
+    padsSeen = true;
+    StopLookingForPads();
+    if (!padTimer) padTimer = setInterval(PollPads, 10);
     window.addEventListener('gamepaddisconnected', PollPads);
-    if (navigator.getGamepads && [...navigator.getGamepads()].some((p) => p)) start();
+}
+
+// Listens for a controller from now on for a while (again), unless one is being read already.
+function LookForPads() {
+    if (ended || padTimer || document.hidden || !document.hasFocus()) return;
+    if (!padLook) window.addEventListener('gamepadconnected', PadConnected);
+    clearTimeout(padLook);
+    padLook = setTimeout(StopLookingForPads, PAD_LOOK_MS);
+}
+
+function StopLookingForPads() {
+    if (!padLook) return;
+    clearTimeout(padLook);
+    padLook = 0;
+    window.removeEventListener('gamepadconnected', PadConnected);
+}
+
+function WatchPads() {
+    window.addEventListener('focus', LookForPads);
+    window.addEventListener('blur', StopLookingForPads);
+    document.addEventListener('visibilitychange', () => {
+        if (document.hidden)
+            StopLookingForPads();
+        else
+            LookForPads();
+    });
+    document.addEventListener('pointerdown', LookForPads, true);
+    LookForPads();
 }

@@ -102,6 +102,8 @@ function Exported() {
         front: (id) => windows[id].front,
         letters: (id) => windows[id].letters,  // where the last picture has text
         menuOpen: () => openPath.length > 0,
+        openMenus: () => openPath.map((id) => menus[id].text.textContent),
+        openPanel: () => (w => w ? w.id : null)(OpenPanel()),
         controlsShown: () => controlsShown,
         pollPads: PollPads,
         menuId: (caption) => menus.findIndex((m) => m && m.text && m.text.textContent === caption),

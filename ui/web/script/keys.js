@@ -2,25 +2,53 @@
 // own sources hold a key.
 
 // Keys the browser would take for itself (scrolling, help, find) while the game has them;
-// reload, full screen, the developer tools and Ctrl combinations stay the browser's.
+// reload, full screen, the developer tools and Ctrl combinations stay the browser's, and Tab
+// moves the focus as on any page.
 function KeepFromBrowser(e) {
-    if (['F5', 'F11', 'F12'].includes(e.code)) return false;
+    if (['F5', 'F11', 'F12', 'Tab'].includes(e.code)) return false;
     if ((e.ctrlKey || e.metaKey) && e.key.length === 1) return false;
     return true;
+}
+
+let altAlone = false;  // Alt is down, and no other key or click came since
+
+// The game has the keyboard while the playfield or nothing has the focus, no menu is open and
+// no panel is shown: as on the desktop, where only the active main window hears the keys.
+function GameHasKeyboard() {
+    if (openPath.length || OpenPanel()) return false;
+    const a = document.activeElement;
+    return !a || a === document.body || a === document.documentElement || a === $('field');
+}
+
+function GiveGameTheKeyboard() {
+    $('field').focus({preventScroll: true});
 }
 
 function OnKey(e) {
     if (ended || !window.Module || !Module.calledRun) return;
     const down = e.type === 'keydown';
-    if (openPath.length) {
-        if (down && e.key === 'Escape') OpenPath([]);
+    const alt = e.key === 'Alt' && !e.repeat;
+    const loneAlt = !down && alt && altAlone;
+    if (down && !e.repeat) altAlone = alt;
+    if (down && !e.repeat && e.code === 'F10') {
         e.preventDefault();
+        ToggleMenuBar();
         return;
     }
+    if (loneAlt) {
+        e.preventDefault();
+        ToggleMenuBar();
+        return;
+    }
+    if (MenuKey(e)) return;
+    if (GearKey(e)) return;
+    if (PanelKey(e)) return;
+    if (!GameHasKeyboard()) return;  // the gear's controls or a focused button: the browser's
     if (down && !e.repeat) {
         const m = Shortcut(e.code);
         if (m) {
             e.preventDefault();
+            LookForPads();
             call('web_menu_click', m.id);
             return;
         }
@@ -29,6 +57,35 @@ function OnKey(e) {
     Module.ccall(
         'web_key', null, ['number', 'number', 'string', 'string'],
         [down ? 1 : 0, e.repeat ? 1 : 0, e.code, e.key]);
+}
+
+// Esc in the gear's options closes them, and a second Esc gives the game the keyboard.
+function GearKey(e) {
+    const gear = $('page-options');
+    if (e.type !== 'keydown' || e.key !== 'Escape' || !gear.contains(document.activeElement))
+        return false;
+    e.preventDefault();
+    if (gear.open) {
+        gear.open = false;
+        gear.querySelector('summary').focus({preventScroll: true});
+    } else {
+        GiveGameTheKeyboard();
+    }
+    return true;
+}
+
+// Whenever the game loses the keyboard, no key it heard pressed stays held.
+function WatchKeyboard() {
+    window.addEventListener('keydown', OnKey);
+    window.addEventListener('keyup', OnKey);
+    document.addEventListener('pointerdown', () => {
+        altAlone = false;
+    }, true);
+    document.addEventListener('focusin', () => {
+        if (GameHasKeyboard() || !window.Module || !Module.calledRun) return;
+        ReleaseAllInput();
+        call('web_release_keys');
+    });
 }
 
 // The on-screen Space button shows while a text on the playfield asks for that key.
@@ -41,6 +98,8 @@ const holders = new Map();  // virtual key -> the sources holding it down
 // first source takes it and up when the last lets go.
 function Hold(vk, source, down) {
     if (!window.Module || !Module.calledRun || ended) return;
+    // A controller's press while a menu or a panel has the keyboard is not the game's.
+    if (down && source.startsWith('pad') && !GameHasKeyboard()) return;
     const set = holders.get(vk) || new Set();
     const before = set.size;
     if (down)

@@ -19,8 +19,7 @@ async function start() {
         document.fonts.load('bold 13px "Liberation Sans"'),
         ...list.map(Decode),
     ]);
-    window.addEventListener('keydown', OnKey);
-    window.addEventListener('keyup', OnKey);
+    WatchKeyboard();
     // No ant walks on by itself while the game does not have the keyboard.
     const release = () => {
         ReleaseAllInput();
@@ -29,7 +28,7 @@ async function start() {
     window.addEventListener('blur', release);
     document.addEventListener('visibilitychange', () => document.hidden && release());
     document.addEventListener('pointerdown', (e) => {
-        if (!e.target.closest('#menubar')) OpenPath([]);
+        if (!e.target.closest('#menus')) CloseMenus();
     });
     window.addEventListener('resize', Relayout);
     document.addEventListener('fullscreenchange', Relayout);

@@ -23,25 +23,13 @@ function window_(id, main, width, height) {
         w.view = $('field');
         w.client = $('client');
     } else {
-        w.panel = document.createElement('section');
-        w.panel.className = 'panel';
-        w.panel.hidden = true;
-        w.panel.innerHTML =
-            '<header><span class="caption"></span><button class="close" tabindex="-1" ' +
-            'aria-label="Close" data-word-label="close">\u00d7</button></header><div class="client"><canvas></canvas></div>';
-        w.client = w.panel.querySelector('.client');
-        w.view = w.panel.querySelector('canvas');
-        w.panel.querySelector('.close').addEventListener(
-            'click', () => call('web_close_window', id));
-        Draggable(w.panel, w.panel.querySelector('header'));
-        SayWords(w.panel);
-        $('panels').appendChild(w.panel);
+        MakePanel(w);
     }
     w.view.addEventListener('mousemove', (e) => Hint(w, e));
     windows[id] = w;
 }
 
-function windowState(id, caption, visible, scale, full, r, g, b) {
+function windowState(id, caption, visible, scale, full, r, g, b, language) {
     const w = windows[id];
     w.scale = scale;
     w.background = `rgb(${r},${g},${b})`;
@@ -49,13 +37,11 @@ function windowState(id, caption, visible, scale, full, r, g, b) {
         document.title = caption;
         if (full !== w.full) FullScreen(full);
         w.full = full;
+        SetLanguage(language);
+        Layout(w);
     } else {
-        w.panel.querySelector('.caption').textContent = caption;
-        const opening = visible && w.panel.hidden;
-        w.panel.hidden = !visible;
-        if (opening) PlacePanel(w);
+        ShowPanel(w, caption, visible, language);
     }
-    Layout(w);
 }
 
 function Blit(w) {
@@ -69,6 +55,7 @@ function picture(id, name) { pictures[id] = images.get(name) || null; }
 function begin(id, r, g, b) {
     painting = windows[id];
     painting.letters = [];
+    painting.said = [];
     painting.asked = new Set();
     const ctx = painting.ctx;
     ctx.fillStyle = `rgb(${r},${g},${b})`;
@@ -182,6 +169,7 @@ function label(id, left, top, asksForKey) {
     if (!l || !l.layer) return;
     painting.ctx.drawImage(l.layer, left + l.rect.x, top + l.rect.y);
     painting.letters.push([left + l.rect.x, top + l.rect.y, l.rect.w, l.rect.h]);
+    painting.said.push(l.caption);
     if (asksForKey) painting.asked.add(asksForKey);
 }
 
@@ -189,7 +177,10 @@ function end(id) {
     const w = windows[id];
     painting = null;
     Blit(w);
-    if (!w.main) return;
+    if (!w.main) {
+        SayPanel(w, w.said.join('\n'));
+        return;
+    }
     if (!firstFrameAt) {
         firstFrameAt = performance.now();
         Installable();

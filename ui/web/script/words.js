@@ -26,6 +26,7 @@ const WORDS = {
         'cannot close': 'A page cannot close its own browser tab: close the tab, or ',
         'reload': 'reload the page',
         'to play again': ' to play again.',
+        'playfield': 'Playfield',
     },
     fi: {
         'menu': 'Valikko',
@@ -49,6 +50,7 @@ const WORDS = {
         'cannot close': 'Sivu ei voi sulkea omaa välilehteään: sulje välilehti tai ',
         'reload': 'lataa sivu uudelleen',
         'to play again': ' pelataksesi uudelleen.',
+        'playfield': 'Pelikenttä',
     },
 };
 
