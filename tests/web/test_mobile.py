@@ -248,7 +248,10 @@ class MobileTest(BrowserCase):
         self.assertEqual(manifest["name"], "Tassik")
         self.assertEqual(manifest["display"], "standalone")
         self.assertEqual(manifest["orientation"], "landscape")
-        self.assertTrue(any(int(i["sizes"].split("x")[0]) >= 144 for i in manifest["icons"]))
+        # What an install prompt and a phone's splash screen take, and one cut to any shape.
+        offered = {(i["sizes"], i.get("purpose", "any")) for i in manifest["icons"]}
+        for wanted in (("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")):
+            self.assertIn(wanted, offered)
         for icon in manifest["icons"]:
             with open(os.path.join(FOLDER, icon["src"]), "rb") as f:
                 head = f.read(24)
@@ -288,20 +291,22 @@ class MobileTest(BrowserCase):
         page = self.open(server=server, size=(1000, 700), touch=False)
         [old] = self.offline_copy(page)
 
-        def publish(text, list_it):
-            # A new shell.js, listed in a new sw.js as the build writes it, or not listed.
+        def publish(text, write_it):
+            # A new sw.js listing a new shell.js, as the build writes them; the new shell.js
+            # on the host too, or not yet.
             path = os.path.join(folder, "shell.js")
-            with open(path, "a") as f:
-                f.write(text)
+            with open(path, "rb") as f:
+                shell = f.read() + text.encode()
+            if write_it:
+                with open(path, "wb") as f:
+                    f.write(shell)
             sw_path = os.path.join(folder, "sw.js")
             with open(sw_path) as f:
                 sw = f.read()
             version = hashlib.sha256(text.encode()).hexdigest()[:16]
             sw = re.sub(r"'tassik-[0-9a-f]+'", f"'tassik-{version}'", sw)
-            if list_it:
-                with open(path, "rb") as f:
-                    digest = hashlib.sha256(f.read()).hexdigest()
-                sw = re.sub(r'\["shell.js", ?"[0-9a-f]+"\]', f'["shell.js","{digest}"]', sw)
+            digest = hashlib.sha256(shell).hexdigest()
+            sw = re.sub(r'\["shell.js", ?"[0-9a-f]+"\]', f'["shell.js","{digest}"]', sw)
             with open(sw_path, "w") as f:
                 f.write(sw)
             return "tassik-" + version
@@ -311,16 +316,16 @@ class MobileTest(BrowserCase):
                              "[n, await (await (await caches.open(n)).match('shell.js'))"
                              ".text()])))")
 
-        # Half-published: a shell.js that the listed build does not have. The new copy is
-        # refused and the old one stays, whole.
-        publish("\n// half-published\n", list_it=False)
+        # Half-published: the host has not yet the shell.js that the new list names. The new
+        # copy is refused and the old one stays, whole.
+        publish("\n// half-published\n", write_it=False)
         page.eval("navigator.serviceWorker.getRegistration().then(r => r.update())"
                   ".catch(() => null)")
         time.sleep(1.5)
         self.assertEqual(page.eval("caches.keys()"), [old])
 
         # Published whole: the new copy replaces every file of the old.
-        new = publish("\n// next build\n", list_it=True)
+        new = publish("\n// next build\n", write_it=True)
         page.eval("navigator.serviceWorker.getRegistration().then(r => r.update())"
                   ".catch(() => null)")
         page.wait_for(f"caches.keys().then(k => k.length === 1 && k[0] === {new!r})", 10)

@@ -1,7 +1,7 @@
 // What the rooms of the page share: the state that the calls of shell.cpp name, the
 // frame loop, and the page as the other side of the boundary sees it.
 
-const images = new Map();   // picture name -> decoded image
+const images = new Map();   // picture name -> {sheet, x, y, width, height}
 const pictures = [];        // picture id -> image
 const windows = [];         // window id -> its canvases and page parts
 const labels = [];          // label id -> laid-out letters

@@ -63,11 +63,11 @@ function begin(id, r, g, b) {
 }
 
 function sprite(id, left, top, width, height) {
-    const image = pictures[id];
-    if (!image) return;
+    const p = pictures[id];
+    if (!p) return;
     // The picture sits at the sprite's corner at its own size; the sprite's rectangle clips it.
-    const w = Math.min(width, image.width), h = Math.min(height, image.height);
-    painting.ctx.drawImage(image, 0, 0, w, h, left, top, w, h);
+    const w = Math.min(width, p.width), h = Math.min(height, p.height);
+    painting.ctx.drawImage(p.sheet, p.x, p.y, w, h, left, top, w, h);
 }
 
 function bar(left, top, width, height, fill, outlined, outline) {
@@ -183,7 +183,7 @@ function end(id) {
     }
     if (!firstFrameAt) {
         firstFrameAt = performance.now();
-        Installable();
+        Started();
     }
     ShowSpaceButton(w.asked.has(VK_SPACE));
 }
