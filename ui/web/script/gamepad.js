@@ -15,8 +15,8 @@ const PAD_BUTTONS = [[12, 38], [13, 40], [14, 37], [15, 39], [0, 17], [2, 16], [
 const STICK_PRESS = 16000 / 32767, STICK_RELEASE = 10000 / 32767;
 const PAD_LOOK_MS = 60000;  // how long the page listens after such a moment
 let padTimer = 0;
-let padLook = 0;         // the timeout that ends the listening, while the page listens
-let padsSeen = false;    // a controller has announced itself: getGamepads() may be asked
+let padLook = 0;            // the timeout that ends the listening, while the page listens
+let padsSeen = false;       // a controller has announced itself: getGamepads() may be asked
 const padHeld = new Map();  // 'pad index:source' -> virtual key
 
 function PollPads() {

@@ -20,9 +20,7 @@ function GameHasKeyboard() {
     return !a || a === document.body || a === document.documentElement || a === $('field');
 }
 
-function GiveGameTheKeyboard() {
-    $('field').focus({preventScroll: true});
-}
+function GiveGameTheKeyboard() { $('field').focus({preventScroll: true}); }
 
 function OnKey(e) {
     if (ended || !window.Module || !Module.calledRun) return;

@@ -48,7 +48,8 @@ function menuAdd(id, parent, caption, separator, shortcut, submenu, radio) {
         if (!$('menus').querySelector('.top')) m.row.tabIndex = 0;
         $('menus').appendChild(m.el);
     } else {
-        m.row.innerHTML = '<span class="check" aria-hidden="true"></span><span class="text"></span>' +
+        m.row.innerHTML =
+            '<span class="check" aria-hidden="true"></span><span class="text"></span>' +
             '<span class="key" aria-hidden="true"></span><span class="arrow" aria-hidden="true"></span>';
         m.text = m.row.querySelector('.text');
         m.row.querySelector('.key').textContent = shortcut;
