@@ -103,13 +103,15 @@ class KeyboardTest(BrowserCase):
                 # Choosing gives the keyboard back to the game.
                 self.assertEqual(self.focus(page)["id"], "field")
 
-        for path, width in [(("Options", "Window Size", "2x"), 1024),
-                            (("Options", "Window Size", "3x"), 1536),
-                            (("Options", "Window Size", "Full Screen"), 1024),
-                            (("Options", "Window Size", "1x"), 512)]:
+        width = "document.getElementById('field').width === "
+        for path, shown in [(("Options", "Window Size", "2x"), width + "1024"),
+                            (("Options", "Window Size", "3x"), width + "1536"),
+                            (("Options", "Window Size", "Full Screen"),
+                             "document.body.classList.contains('full')"),
+                            (("Options", "Window Size", "1x"), width + "512")]:
             with self.subTest(path=path):
                 self.walk_to(page, *path)
-                page.wait_for(f"document.getElementById('field').width === {width}", 3)
+                page.wait_for(shown, 3)
 
         # Help: each panel takes the keyboard at its button and gives it back when it closes.
         for path, closing in [(("Help", "How to Play"), "Escape"), (("Help", "About..."), "Enter")]:
@@ -166,6 +168,8 @@ class KeyboardTest(BrowserCase):
         self.assertIn("on päättynyt", page.eval("document.getElementById('ended').textContent"))
         self.assertIn("lataa sivu uudelleen",
                       page.eval("document.getElementById('ended').textContent"))
+        # The keyboard is left on the one thing still to do: reloading.
+        self.assertEqual(self.focus(page)["text"], "lataa sivu uudelleen")
 
     def test_arrows_skip_separators_and_wrap_and_esc_closes_one_level(self):
         page = self.open()

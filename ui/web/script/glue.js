@@ -68,6 +68,8 @@ function ended_() {
     for (const w of windows)
         if (w && w.panel) w.panel.hidden = true;
     $('ended').hidden = false;
+    // The keyboard goes where it can still do something: the link that reloads the game.
+    $('ended').querySelector('a').focus();
 }
 
 // The page as shell.cpp and the tests see it: the page's script returns it.

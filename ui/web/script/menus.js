@@ -50,7 +50,8 @@ function menuAdd(id, parent, caption, separator, shortcut, submenu, radio) {
     } else {
         m.row.innerHTML =
             '<span class="check" aria-hidden="true"></span><span class="text"></span>' +
-            '<span class="key" aria-hidden="true"></span><span class="arrow" aria-hidden="true"></span>';
+            '<span class="key" aria-hidden="true"></span>' +
+            '<span class="arrow" aria-hidden="true"></span>';
         m.text = m.row.querySelector('.text');
         m.row.querySelector('.key').textContent = shortcut;
         m.row.querySelector('.arrow').textContent = submenu ? '\u25b8' : '';
@@ -116,6 +117,7 @@ function OpenPath(path) {
         menus[id].el.classList.add('open');
         menus[id].row.setAttribute('aria-expanded', 'true');
     }
+    KeepMenusInside();
     const isOpen = openPath.length > 0;
     if (isOpen && !wasOpen) {
         const a = document.activeElement;
