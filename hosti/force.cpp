@@ -100,7 +100,9 @@ constexpr ui::Row<TForce> kElements[] = {
     Pics(UI_SPRITES(ant), "ant%02d", 43, 43, Marker, kHidden).Picture("ant43"),
     Pics(UI_SPRITES(ant), "ant%02d", 44, 60, Marker, kHidden),
 
-    Text(UI_LABEL(nimi), "nimi", {440, 416, 59, 16}, kShown, "TASSIK", SystemFont(colors::Red)),
+    // The title's name stands for the title screen, which waits for New Game (F2).
+    Text(UI_LABEL(nimi), "nimi", {440, 416, 59, 16}, kShown, "TASSIK", SystemFont(colors::Red))
+        .AsksFor(ui::VK_F1 + 1),
     Text(UI_LABEL(etene), "etene", {392, 496, 243, 16}, kHidden,
              "PRESS SPACEBAR to enter next level", SystemFont(colors::White))
         .Aligned(Align::Center).Fixed().AsksFor(ui::VK_SPACE),

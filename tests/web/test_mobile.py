@@ -87,8 +87,11 @@ class MobileTest(BrowserCase):
 
     def test_controls_lie_beside_or_below_the_crisp_playfield(self):
         # On a phone of ratio 3, 844 by 390 leaves room for 2 device pixels a game pixel beside
-        # the controls (3 would not fit the height), and so does 390 wide in portrait.
-        for size, beside, n in ((PHONE_LANDSCAPE, True, 2), ((390, 844), False, 2)):
+        # the controls (3 would not fit the height), and so does 390 wide in portrait. Beside
+        # the controls 2 leaves too much of the height empty, and the picture is scaled sharp
+        # from 3 (test_layout.py); in portrait 2 fills more than nine tenths of the width.
+        for size, beside, n, sharp in ((PHONE_LANDSCAPE, True, 2, True),
+                                       ((390, 844), False, 2, False)):
             page = self.open(size=size, ratio=3)
             self.assertTrue(page.eval("TassikPage.controlsShown()"))
             boxes = page.eval("""['#client', '#pad', '#actions'].map(s => (r =>
@@ -100,7 +103,7 @@ class MobileTest(BrowserCase):
                 self.assertTrue(apart, f"{size}: a control {box} over the playfield {field}")
                 self.assertLessEqual(box[2], size[0])
                 self.assertLessEqual(box[3], size[1])
-            self.assertEqual(page.eval("document.getElementById('field').width"), 512 * n)
+            self.assertEqual(page.eval("TassikPage.playfield()"), {"n": n, "sharp": sharp})
 
     def test_touch_plays_the_start_of_level_1(self):
         page = self.open()
@@ -181,7 +184,12 @@ class MobileTest(BrowserCase):
         fingers = Fingers(page)
         self.tap_menu(page, fingers, "Options", "Game Speed", "The Fastest")
         self.new_game(page, fingers)
-        self.assertIsNone(centre(page, "#actions .space"))
+        # Not offered, its place kept (and no finger can press it there).
+        self.assertTrue(page.eval("document.querySelector('#actions .space').hidden"))
+        self.assertEqual(page.eval("getComputedStyle(document.querySelector('#actions .space'))"
+                                   ".visibility"), "hidden")
+        self.assertIsNone(page.eval("(([x, y]) => document.elementFromPoint(x, y).closest("
+                                    "'button:not([hidden])'))(%s)" % centre(page, "#actions .space")))
         # The ant stands still until the enemies have bitten it to death.
         page.wait_for("TassikPage.describe('Force', 'gameover').visible", 60)
         space = page.wait_for(

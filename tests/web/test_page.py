@@ -223,8 +223,13 @@ class PageTest(BrowserCase):
     def test_full_screen_fills_the_page_and_a_size_leaves_it(self):
         page = self.open(size=(1400, 1000))
         self.menu(page, "Options", "Window Size", "Full Screen")
-        # 1384 by about 960 pixels of room: twice the playfield fits, three times does not.
-        page.wait_for("document.getElementById('field').width === 1024")
+        # 1384 by about 960 pixels of room: twice the playfield fits, three times does not,
+        # and twice would leave a fifth of the height empty: sharp scaling fills it.
+        page.wait_for("document.getElementById('field').width > 1024")
+        self.assertEqual(page.eval("TassikPage.playfield()"), {"n": 2, "sharp": True})
+        height = page.eval("document.getElementById('field').getBoundingClientRect().height")
+        self.assertGreater(height, 0.97 * (1000 - 16 - page.eval(
+            "document.getElementById('menubar').getBoundingClientRect().height")))
         self.assertTrue(page.eval("document.body.classList.contains('full')"))
         self.menu(page, "Options", "Window Size", "1x")
         page.wait_for("document.getElementById('field').width === 512")

@@ -107,6 +107,8 @@ function Exported() {
         openMenus: () => openPath.map((id) => menus[id].text.textContent),
         openPanel: () => (w => w ? w.id : null)(OpenPanel()),
         controlsShown: () => controlsShown,
+        // How the playfield is enlarged: n device pixels a game pixel, or sharp scaling.
+        playfield: () => (w => ({n: w.n, sharp: !!w.big}))(windows.find((w) => w && w.main)),
         pollPads: PollPads,
         menuId: (caption) => menus.findIndex((m) => m && m.text && m.text.textContent === caption),
     };

@@ -131,7 +131,7 @@ function ShowSpaceButton(show) {
 
 function ButtonAt(x, y) {
     const el = document.elementFromPoint(x, y);
-    const b = el && el.closest('.controls button');
+    const b = el && el.closest('.controls button[data-vk]');
     return b && !b.hidden ? b : null;
 }
 

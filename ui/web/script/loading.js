@@ -190,6 +190,7 @@ function Wire() {
     window.addEventListener('resize', Relayout);
     document.addEventListener('fullscreenchange', Relayout);
     WireControls();
+    WireNewGameButton();
     WatchPads();
     ShowControls();
     matchMedia(`(resolution: ${dpr()}dppx)`).addEventListener('change', Relayout);

@@ -44,12 +44,6 @@ function windowState(id, caption, visible, scale, full, r, g, b, language) {
     }
 }
 
-function Blit(w) {
-    const ctx = w.view.getContext('2d');
-    ctx.imageSmoothingEnabled = false;
-    ctx.drawImage(w.front, 0, 0, w.view.width, w.view.height);
-}
-
 function picture(id, name) { pictures[id] = images.get(name) || null; }
 
 function begin(id, r, g, b) {
@@ -186,6 +180,7 @@ function end(id) {
         Started();
     }
     ShowSpaceButton(w.asked.has(VK_SPACE));
+    ShowNewGameButton(w.asked.has(VK_F2));
 }
 
 function Hint(w, e) {

@@ -87,8 +87,11 @@ function PanelKey(e) {
 function PlacePanel(w) {
     const field = $('field').getBoundingClientRect();
     const box = w.panel.getBoundingClientRect();
-    const left = Math.max(0, field.left + (field.width - box.width) / 2);
-    const top = Math.max(0, field.top + Math.min(40, (field.height - box.height) / 2));
+    // Inside the page, however small the screen (tassik.css keeps a panel no larger).
+    const left = Math.max(0, Math.min(field.left + (field.width - box.width) / 2,
+                                      window.innerWidth - box.width));
+    const top = Math.max(0, Math.min(field.top + Math.min(40, (field.height - box.height) / 2),
+                                     window.innerHeight - box.height));
     w.panel.style.left = left + window.scrollX + 'px';
     w.panel.style.top = top + window.scrollY + 'px';
 }
