@@ -24,8 +24,10 @@ const kB = (n) => `${Math.round(n / 1000).toLocaleString(document.documentElemen
 function ShowProgress(done, total) {
     $('load-bar').max = total;
     $('load-bar').value = done;
+    // Figure spaces keep the count as wide as the total.
+    const count = kB(done).padStart(kB(total).length, '\u2007');
     $('load-text').textContent =
-        Word('loaded of').replace('{done}', kB(done)).replace('{total}', kB(total));
+        Word('loaded of').replace('{done}', count).replace('{total}', kB(total));
 }
 
 // The bytes of a file, counted as they come.
@@ -146,9 +148,7 @@ async function Begin() {
     const sheets = list.atlas.sheets.map((f) => ready['assets/' + f]);
     for (const [name, [sheet, x, y, width, height]] of Object.entries(list.atlas.pictures))
         images.set(name, {sheet: sheets[sheet], x, y, width, height});
-    // The game lays out its page as soon as it runs: the page's parts must be there to measure.
-    $('game').classList.add('laying-out');
-    $('game').hidden = false;
+    // The game lays out its page as soon as it runs: its parts are laid out, not yet shown.
     Wire();
     Module.instantiateWasm = (imports, done) => {
         WebAssembly.instantiate(ready['tassik.wasm'], imports).then((i) => done(i, ready['tassik.wasm']));
@@ -162,7 +162,7 @@ async function Begin() {
 // The first frame is on the playfield: the loading block goes, the offline copy is taken.
 function Started() {
     $('loading').hidden = true;
-    $('game').classList.remove('laying-out');
+    document.body.classList.remove('starting');
     Installable();
 }
 
@@ -200,5 +200,6 @@ function start() {
     SetLanguage(BrowserLanguage());
     ReadOptions();
     $('load-retry').addEventListener('click', Begin);
-    Begin();
+    // The loading block is on the screen before the page's files take the network.
+    requestAnimationFrame(() => setTimeout(Begin, 0));
 }
