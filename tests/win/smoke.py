@@ -239,13 +239,13 @@ def main():
                   "the title screen shows a picture")
 
             game.keys("F2")
-            time.sleep(1.0)
+            time.sleep(0.4)
             a = game.shot()
             time.sleep(1.0)
             b = game.shot()
             check(a != b and game.frames() > 50, "F2 starts level 1, which runs by itself")
             if args.shots:
-                save_png(os.path.join(args.shots, "win-level1-1x.png"), *b)
+                save_png(os.path.join(args.shots, "win-level1-1x.png"), *a)
 
             game.xdo("keydown", "Right")
             time.sleep(1.2)
@@ -286,6 +286,8 @@ def main():
             time.sleep(1.5)
             check(game.frames() > before, "after F10 and Escape the frames run again")
 
+            game.keys("F2")  # a fresh level behind the next menu
+            time.sleep(0.3)
             game.click(OPTIONS_MENU)
             game.keys("Down", "Down", "Down", "Down", "Right", "Down")
             time.sleep(0.5)
@@ -300,9 +302,11 @@ def main():
             w, h, big = game.shot()
             check(w == 1024, "the window is 1024 wide at 2x")
             if args.shots:
-                save_png(os.path.join(args.shots, "win-level1-2x.png"), w, h, big)
+                game.keys("F2")
+                time.sleep(0.3)
+                save_png(os.path.join(args.shots, "win-level1-2x.png"), *game.shot())
 
-            game.click((GAME_MENU[0] * 2 // 2, GAME_MENU[1]))
+            game.click(GAME_MENU)
             game.keys("Down", "Down", "Down", "Return")
             try:
                 status = game.game.wait(20)
