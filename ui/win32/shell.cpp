@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "ui/fit.h"
+#include "ui/hint.h"
 #include "ui/win32/platform.h"
 #include "ui/win32/wide.h"
 
@@ -147,6 +148,20 @@ void Shell::AddMainWindow(ui::Window& window) {
         if (t != nullptr) timers_.push_back(TimerEntry{t, timers_.size() + 1});
     }
     window.repaint = [this] { Present(); };
+    // A sprite's hint as the tooltip over it; the text is asked for when the tip shows.
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                               WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, main_->hwnd, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    if (tooltip_ != nullptr) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = main_->hwnd;
+        tool.uId = reinterpret_cast<UINT_PTR>(main_->hwnd);
+        tool.lpszText = LPSTR_TEXTCALLBACKW;
+        SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
     pads_ = std::make_unique<XInputPads>([this](int vk, bool down) { ControllerKey(vk, down); });
     if (pads_->available()) {
         pads_->Poll(true);
@@ -351,17 +366,23 @@ void Shell::SetFullScreen(WindowEntry& w, bool on) {
 
 // --- painting --------------------------------------------------------------------------------
 
+Shell::Placement Shell::PlacementOf(WindowEntry& w) const {
+    if (!w.fullScreen) return Placement{std::max(1, w.n), 0, 0};
+    // Full screen: as large as whole pixels allow, centred.
+    RECT client;
+    GetClientRect(w.hwnd, &client);
+    const ui::Fit fit =
+        ui::FitWhole(w.window->ClientWidth, w.window->ClientHeight, client.right, client.bottom);
+    return Placement{fit.scale, fit.left, fit.top};
+}
+
 void Shell::ShowPicture(WindowEntry& w, HDC dc, bool surround) {
     if (w.picture.pixels.empty()) return;
-    int n = std::max(1, w.n), x = 0, y = 0;
+    const Placement at = PlacementOf(w);
+    const int n = at.n, x = at.left, y = at.top;
     if (w.fullScreen) {
         RECT client;
         GetClientRect(w.hwnd, &client);
-        const ui::Fit fit =
-            ui::FitWhole(w.picture.width, w.picture.height, client.right, client.bottom);
-        n = fit.scale;
-        x = fit.left;
-        y = fit.top;
         if (surround) {
             // Around the picture, black: the screen around the game, never a colour of its own.
             const int saved = SaveDC(dc);
@@ -570,6 +591,26 @@ LRESULT Shell::MainMessage(WindowEntry& w, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_TIMER:
             OnTimerMessage(wp);
             return 0;
+        case WM_MOUSEMOVE: {
+            const Placement at = PlacementOf(w);
+            const int x = (static_cast<short>(LOWORD(lp)) - at.left) / at.n;
+            const int y = (static_cast<short>(HIWORD(lp)) - at.top) / at.n;
+            const ui::Sprite* s = ui::HintedSpriteAt(*w.window, x, y);
+            std::wstring hint = s != nullptr ? Wide(s->Hint) : std::wstring();
+            if (hint != hint_) {
+                hint_ = std::move(hint);
+                if (tooltip_ != nullptr) SendMessageW(tooltip_, TTM_POP, 0, 0);
+            }
+            break;
+        }
+        case WM_NOTIFY: {
+            auto* info = reinterpret_cast<NMTTDISPINFOW*>(lp);
+            if (info->hdr.hwndFrom == tooltip_ && info->hdr.code == TTN_GETDISPINFOW) {
+                info->lpszText = hint_.data();
+                return 0;
+            }
+            break;
+        }
         case WM_ERASEBKGND:
             return 1;
         case WM_PAINT: {

@@ -86,6 +86,11 @@ class Shell {
     bool RunFrame();  // whether the idle handler wants to run again at once
     void Present();
     void PaintAndShow(WindowEntry& w);
+    // Where the picture lies in a window's client area: n by n pixels each, from left, top.
+    struct Placement {
+        int n, left, top;
+    };
+    Placement PlacementOf(WindowEntry& w) const;
     void ShowPicture(WindowEntry& w, HDC dc, bool surround);
     void Layout(WindowEntry& w);
     void SetFullScreen(WindowEntry& w, bool on);
@@ -106,6 +111,8 @@ class Shell {
     Painter painter_;
     HeldKeys keys_;
     std::unique_ptr<XInputPads> pads_;
+    HWND tooltip_ = nullptr;
+    std::wstring hint_;
     unsigned pad_polls_ = 0;
     std::vector<std::function<void()>> deferred_;
     FrameLog frame_log_;
