@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/element.h"
+#include "ui/held_keys.h"
 #include "ui/web/platform.h"
 
 namespace ui::web {
@@ -55,7 +56,6 @@ class Shell {
     struct MenuEntry;
     struct TimerEntry;
     struct LabelEntry;
-    struct HeldKey;
     struct WindowEntry;
 
     void Dispatch(const std::function<void()>& handler);
@@ -67,10 +67,9 @@ class Shell {
     void BuildMenu(ui::MenuItem& item, int parent);
     void AddTimers(ui::Window& window);
     int PictureId(const ui::Picture* picture);
-    void Press(int vk, bool down, bool repeat, bool browserRepeats);
     void KeyDown(int vk);
     void KeyUp(int vk);
-    void StartRepeat(HeldKey& held, double delay);
+    void ScheduleRepeat();
     static void OnRepeat(void* data);
     int WindowId(const WindowEntry& w) const;
 
@@ -79,7 +78,10 @@ class Shell {
     WindowEntry* main_ = nullptr;
     std::vector<std::unique_ptr<MenuEntry>> menu_;
     std::vector<std::unique_ptr<TimerEntry>> timers_;
-    std::vector<std::unique_ptr<HeldKey>> held_;
+    // The one place that knows which keys are held, and the page's timeout of its next
+    // made-up repeat.
+    ui::HeldKeys keys_;
+    long repeat_timer_ = 0;
     std::unordered_map<const ui::Picture*, int> pictures_;
     std::unordered_map<const ui::Label*, std::unique_ptr<LabelEntry>> labels_;
     bool running_ = false;
