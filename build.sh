@@ -54,12 +54,15 @@ install_web_packages() {
 
 WEB_BUILD=${TASSIK_WEB_BUILD_DIR:-build-web-cmake}
 
-# The Windows build: mingw-w64's posix-threads g++, NSIS for the installer, zip for the portable
-# copy, Liberation Sans to put inside the .exe; GoogleTest's sources and wine for the tests.
+# The Windows build: mingw-w64's posix-threads g++, NSIS for the installer, python3 for the
+# icon, Liberation Sans to put inside the .exe; GoogleTest's sources, wine and an X server for
+# the tests.
 win_packages() {
-    printf '%s\n' g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build nsis zip \
-        fonts-liberation
-    [ "$1" = test ] && printf '%s\n' googletest wine wine64 xvfb x11-apps xdotool imagemagick python3
+    printf '%s\n' g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build nsis \
+        python3 fonts-liberation
+    # fonts-wine: the Marlett and Tahoma that wine draws window buttons and menu marks with.
+    [ "$1" = test ] && printf '%s\n' googletest wine wine64 fonts-wine xvfb x11-apps xdotool \
+        imagemagick
     return 0
 }
 

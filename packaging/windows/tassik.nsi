@@ -1,5 +1,5 @@
 ; The Windows installer of Tassik, built by makensis from packaging/windows/CMakeLists.txt:
-;   makensis -DVERSION=1.0.0 -DSTAGE=DIR -DOUTFILE=FILE [-DICON=FILE.ico] tassik.nsi
+;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DSTAGE=DIR -DOUTFILE=FILE [-DICON=FILE.ico] tassik.nsi
 ; STAGE holds what is installed: tassik.exe, README.txt and the licence files.
 ;
 ; A per-user install: the game goes to the user's own programs folder and its Add/Remove
@@ -53,6 +53,7 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}, MIT l
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\README.txt"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
 
+!define MUI_WELCOMEPAGE_TEXT "$(WelcomeText)"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
@@ -65,6 +66,8 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}, MIT l
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Finnish"
 
+LangString WelcomeText ${LANG_ENGLISH} "Setup will install Tassik ${VERSION}, a small action game, for your user account. No administrator rights are needed; the game keeps no settings and writes no files.$\r$\n$\r$\n$_CLICK"
+LangString WelcomeText ${LANG_FINNISH} "Asennus asentaa Tassik ${VERSION} -pelin käyttäjätilillesi. Järjestelmänvalvojan oikeuksia ei tarvita; peli ei tallenna asetuksia eikä kirjoita tiedostoja.$\r$\n$\r$\n$_CLICK"
 LangString ShortcutComment ${LANG_ENGLISH} "Steer a red ant against the enemy ants"
 LangString ShortcutComment ${LANG_FINNISH} "Ohjaa punaista muurahaista vihollismuurahaisia vastaan"
 
