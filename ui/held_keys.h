@@ -14,8 +14,8 @@ struct RepeatRate {
     int interval_ms = 33;  // 30 a second
 };
 
-// Where a key comes from.
-enum class KeySource : unsigned { Keyboard = 1, Controller = 2 };
+// Where a key comes from: the keyboard, a game controller, or a shell's own on-screen controls.
+enum class KeySource : unsigned { Keyboard = 1, Controller = 2, Screen = 4 };
 
 // The one place in a shell that knows which keys are held. Every source of keys (the
 // keyboard, a game controller, the repeats made here) ends in Down and Up and goes on to the

@@ -152,7 +152,8 @@ struct Shell::WindowEntry {
 Shell::Shell(WebPlatform& platform)
     : platform_(platform),
       keys_([this](int vk, bool down) { down ? KeyDown(vk) : KeyUp(vk); }, [] { return NowMs(); },
-            [this] { ScheduleRepeat(); }) {
+            [this] { ScheduleRepeat(); }),
+      pad_keys_([this](int vk, bool down) { ControllerKey(vk, down); }) {
     g_shell = this;
     keys_.SetRate(kRepeatRate);
     platform_.SetPresentHook([this] {
@@ -524,16 +525,49 @@ void Shell::Key(bool down, bool repeat, const std::string& code, const std::stri
 
 void Shell::Input(int vk, bool down) {
     if (main_ == nullptr || ended_ || menu_open_) return;
-    // No browser repeats a held on-screen button or a controller's button.
+    // No browser repeats a held on-screen button.
     if (down)
-        keys_.Down(vk, true, ui::KeySource::Controller);
+        keys_.Down(vk, true, ui::KeySource::Screen);
     else
+        keys_.Up(vk, ui::KeySource::Screen);
+}
+
+void Shell::Pad(int index, int buttons, int x, int y) {
+    using S = ui::ControllerKeys;
+    static constexpr S::Source kBits[] = {S::kDpadLeft, S::kDpadUp, S::kDpadRight, S::kDpadDown,
+                                          S::kSouth,    S::kWest,   S::kEast,      S::kStart};
+    if (index < 0 || index >= static_cast<int>(pads_.size())) return;
+    ui::ControllerKeys::Pad& pad = pads_[static_cast<std::size_t>(index)];
+    for (int bit = 0; bit < 8; ++bit)
+        pad_keys_.Set(pad, kBits[bit], ((buttons >> bit) & 1) != 0);
+    pad_keys_.StickX(pad, x);
+    pad_keys_.StickY(pad, y);
+}
+
+void Shell::PadGone(int index) {
+    if (index >= 0 && index < static_cast<int>(pads_.size()))
+        pad_keys_.Unplug(pads_[static_cast<std::size_t>(index)]);
+}
+
+void Shell::ControllerKey(int vk, bool down) {
+    if (!down) {
         keys_.Up(vk, ui::KeySource::Controller);
+        return;
+    }
+    // A press while a menu has the keyboard is not the game's; the button then counts as let
+    // go, so its next press is a press again.
+    if (main_ == nullptr || ended_ || menu_open_) {
+        pad_keys_.ReleaseAll();
+        return;
+    }
+    // No controller repeats a held button: the shell repeats it as a held key.
+    keys_.Down(vk, true, ui::KeySource::Controller);
 }
 
 void Shell::ReleaseHeldKeys() {
     if (main_ == nullptr) return;
     keys_.ReleaseAll();
+    pad_keys_.ReleaseAll();
 }
 
 std::string Shell::Describe(const std::string& window, const std::string& element) const {
@@ -584,9 +618,16 @@ EMSCRIPTEN_KEEPALIVE int web_frame() {
 EMSCRIPTEN_KEEPALIVE void web_key(int down, int repeat, const char* code, const char* key) {
     if (auto* s = ui::web::Shell::instance()) s->Key(down != 0, repeat != 0, code, key);
 }
-// A key held on the page's own controls or a game controller, by its virtual-key code.
+// A key held on the page's own controls, by its virtual-key code.
 EMSCRIPTEN_KEEPALIVE void web_input(int vk, int down) {
     if (auto* s = ui::web::Shell::instance()) s->Input(vk, down != 0);
+}
+// What a game controller holds, as Shell::Pad takes it.
+EMSCRIPTEN_KEEPALIVE void web_pad(int index, int buttons, int x, int y) {
+    if (auto* s = ui::web::Shell::instance()) s->Pad(index, buttons, x, y);
+}
+EMSCRIPTEN_KEEPALIVE void web_pad_gone(int index) {
+    if (auto* s = ui::web::Shell::instance()) s->PadGone(index);
 }
 EMSCRIPTEN_KEEPALIVE void web_release_keys() {
     if (auto* s = ui::web::Shell::instance()) s->ReleaseHeldKeys();
