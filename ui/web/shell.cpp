@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "ui/fit.h"
 #include "ui/hint.h"
 #include "ui/web/keys.h"
 
@@ -621,6 +622,14 @@ EMSCRIPTEN_KEEPALIVE void web_key(int down, int repeat, const char* code, const 
 // A key held on the page's own controls, by its virtual-key code.
 EMSCRIPTEN_KEEPALIVE void web_input(int vk, int down) {
     if (auto* s = ui::web::Shell::instance()) s->Input(vk, down != 0);
+}
+// The whole-pixel scale of a picture fitted to an area, and of a window's zoom at a device
+// pixel ratio.
+EMSCRIPTEN_KEEPALIVE int web_fit_scale(int width, int height, int areaWidth, int areaHeight) {
+    return ui::FitWhole(width, height, areaWidth, areaHeight).scale;
+}
+EMSCRIPTEN_KEEPALIVE int web_device_pixels(int scale, double ratio) {
+    return ui::DevicePixelsPerGamePixel(scale, ratio);
 }
 // What a game controller holds, as Shell::Pad takes it.
 EMSCRIPTEN_KEEPALIVE void web_pad(int index, int buttons, int x, int y) {

@@ -85,15 +85,15 @@ const TassikPage = (() => {
     }
 
     // How many device pixels show one game pixel: a whole number, so every game pixel is the
-    // same size on screen whatever the device pixel ratio.
+    // same size on screen whatever the device pixel ratio (the rule every shell shares,
+    // ui/fit.h).
     function DevicePixels(w) {
         if (w.main && (options.fit || controlsShown || w.full)) {
             const room = Room();
-            const across = Math.floor((room.width * dpr()) / w.width);
-            const down = Math.floor((room.height * dpr()) / w.height);
-            return Math.max(1, Math.min(across, down));
+            return call('web_fit_scale', w.width, w.height, Math.floor(room.width * dpr()),
+                        Math.floor(room.height * dpr()));
         }
-        return Math.max(1, Math.round(w.scale * dpr()));
+        return call('web_device_pixels', w.scale, dpr());
     }
 
     function Layout(w) {
