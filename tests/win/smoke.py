@@ -3,7 +3,7 @@
 
 usage: smoke.py --exe tassik.exe --post tassik_win_post.exe --wine-run WINE_RUN [--shots DIR]
 
-The title; F2 to level 1, which then moves by itself; a walk with an arrow held; Shift and
+The title; How To Play (F1) and its OK button; F2 to level 1, which then moves by itself; a walk with an arrow held; Shift and
 Ctrl held, their repeats posted as the keyboard driver posts them (bit 30 set; neither wine
 nor SendInput repeats a modifier), each repeat reaching the game as a key-down; a menu
 opened by a click and one opened by F10, each holding the frames (no frame logged, two
@@ -238,6 +238,22 @@ def main():
             check(len(set(title[i:i + 3] for i in range(0, len(title), 3 * 97))) > 20,
                   "the title screen shows a picture")
 
+            # F1: How To Play, a small window with a real push button, which hides it.
+            game.keys("F1")
+            helper = game.wait_window("How To Play", 5)
+            hx, hy, hw, hh, _ = game.geometry(helper)
+            hw_, hh_, help_picture = game.shot(helper)
+            if args.shots:
+                save_png(os.path.join(args.shots, "win-how-to-play.png"), hw_, hh_, help_picture)
+            # The OK button's place in the window's design (81 by 25 at 192, 392).
+            game.xdo("mousemove", "--window", helper, str(192 + 40), str(392 + 12))
+            game.xdo("click", "1")
+            end = time.time() + 5
+            while time.time() < end and game.geometry(helper)[4]:
+                time.sleep(0.1)
+            check(not game.geometry(helper)[4], "How To Play's OK button hides it")
+
+            game.xdo("windowfocus", "--sync", game.wid)
             game.keys("F2")
             time.sleep(0.4)
             a = game.shot()

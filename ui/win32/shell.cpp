@@ -20,7 +20,8 @@ namespace {
 constexpr wchar_t kMainClass[] = L"TassikMain";
 constexpr wchar_t kSmallClass[] = L"TassikSmall";
 constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr DWORD kSmallStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+// The picture is painted around the push buttons, never over them.
+constexpr DWORD kSmallStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFullScreenStyle = WS_POPUP;
 // Timer ids of the main window beside the game's own (1 .. n).
 constexpr UINT_PTR kRepeatTimer = 0x7001;
