@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,9 @@ TEST(WinMenuBar, FollowsTheTreeAfterAHandler) {
 
 TEST(WinPlatform, TheFrameWaitShowsThePictureFirstAndNeverEndsEarly) {
     ui::win32::WinPlatform platform;
+    std::printf("frame wait on a %s\n", platform.highResolution()
+                                            ? "high-resolution waitable timer"
+                                            : "waitable timer at a 1 ms timer period");
     std::vector<std::uint32_t> shownAt;
     platform.SetPresentHook([&] { shownAt.push_back(platform.Tick()); });
     for (int wait : {0, 1, 5, 10, 40}) {
