@@ -11,11 +11,6 @@
 namespace ui::qt {
 namespace {
 
-bool SameFont(const ui::Font& a, const ui::Font& b) {
-    return a.face == b.face && a.pixelHeight == b.pixelHeight && a.color == b.color &&
-           a.bold == b.bold;
-}
-
 Qt::Alignment ToQtAlignment(ui::Align a) {
     switch (a) {
         case ui::Align::Center:
@@ -72,7 +67,7 @@ QFont FontFor(const ui::Font& f) {
 
 const QFont& Renderer::CachedFont(const ui::Font& f) {
     for (const auto& [key, font] : fonts_) {
-        if (SameFont(key, f)) return font;
+        if (key == f) return font;
     }
     fonts_.emplace_back(f, FontFor(f));
     return fonts_.back().second;
@@ -80,32 +75,19 @@ const QFont& Renderer::CachedFont(const ui::Font& f) {
 
 const Renderer::Text& Renderer::Layout(const ui::Label& label) {
     Text& t = texts_[&label];
-    if (t.laidOut && t.caption == label.Caption && SameFont(t.font, label.font) &&
-        t.alignment == label.alignment && t.autoSize == label.AutoSize && t.width == label.Width &&
-        t.height == label.Height) {
-        return t;
-    }
+    ui::LabelLook look = ui::LabelLook::Of(label);
+    if (t.laidOut && t.look == look) return t;
     t.laidOut = true;
-    t.caption = label.Caption;
-    t.font = label.font;
-    t.alignment = label.alignment;
-    t.autoSize = label.AutoSize;
-    t.width = label.Width;
-    t.height = label.Height;
+    t.look = std::move(look);
 
     const QFont& font = CachedFont(label.font);
     const QFontMetrics metrics(font);
     const QString text = QString::fromUtf8(label.Caption);
     int flags = Qt::AlignTop | ToQtAlignment(label.alignment);
-    if (label.AutoSize) {
-        const QSize size(metrics.horizontalAdvance(text), metrics.height());
-        const int left = label.alignment == ui::Align::Right ? label.Width - size.width() : 0;
-        t.rect = QRect(QPoint(left, 0), size);
-        flags |= Qt::TextSingleLine;
-    } else {
-        t.rect = QRect(0, 0, std::max<int>(0, label.Width), std::max<int>(0, label.Height));
-        flags |= Qt::TextWordWrap;
-    }
+    const ui::TextBox box =
+        ui::LabelBox(label, label.AutoSize ? metrics.horizontalAdvance(text) : 0, metrics.height());
+    t.rect = QRect(box.left, box.top, box.width, box.height);
+    flags |= label.AutoSize ? Qt::TextSingleLine : Qt::TextWordWrap;
 
     t.layer = QImage();
     if (t.rect.width() > 0 && t.rect.height() > 0 && !text.isEmpty()) {

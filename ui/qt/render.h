@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "ui/element.h"
+#include "ui/label_layout.h"
 #include "ui/paint32.h"
 
 class QPainter;
@@ -52,11 +53,7 @@ class Renderer : private ui::PaintSource {
     // A label's letters, laid out once per caption, font and size, on a transparent layer.
     struct Text {
         bool laidOut = false;
-        std::string caption;
-        ui::Font font;
-        ui::Align alignment = ui::Align::Left;
-        bool autoSize = true;
-        int width = 0, height = 0;
+        ui::LabelLook look;
         QRect rect;    // relative to the label's Left, Top
         QImage layer;  // the letters, ARGB32_Premultiplied, rect.size()
         ui::Pixels32 pixels;

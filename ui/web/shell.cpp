@@ -9,6 +9,7 @@
 
 #include "ui/fit.h"
 #include "ui/hint.h"
+#include "ui/label_layout.h"
 #include "ui/web/keys.h"
 
 // The page's side of the boundary (shell.js): a handful of calls over the element model.
@@ -130,11 +131,8 @@ struct Shell::TimerEntry {
 
 struct Shell::LabelEntry {
     int id;
-    std::string caption;
-    ui::Font font;
-    ui::Align alignment = ui::Align::Left;
-    bool autoSize = true;
-    int width = -1, height = -1;
+    bool laidOut = false;
+    ui::LabelLook look;
 };
 
 struct Shell::WindowEntry {
@@ -269,20 +267,14 @@ void Shell::Paint(WindowEntry& w) {
                 }
                 LabelEntry& t = *slot;
                 // The page lays a label's letters out once per caption, font and size.
-                if (t.width != l.Width || t.height != l.Height || t.caption != l.Caption ||
-                    t.font.face != l.font.face || t.font.pixelHeight != l.font.pixelHeight ||
-                    t.font.color != l.font.color || t.font.bold != l.font.bold ||
-                    t.alignment != l.alignment || t.autoSize != l.AutoSize) {
-                    t.caption = l.Caption;
-                    t.font = l.font;
-                    t.alignment = l.alignment;
-                    t.autoSize = l.AutoSize;
-                    t.width = l.Width;
-                    t.height = l.Height;
+                if (ui::LabelLook look = ui::LabelLook::Of(l); !t.laidOut || t.look != look) {
+                    t.laidOut = true;
+                    t.look = std::move(look);
+                    const ui::LabelLook& k = t.look;
                     page_label_layout(
-                        t.id, t.caption.c_str(), t.font.face == ui::Font::Face::Arial ? 1 : 0,
-                        t.font.pixelHeight, Rgb(t.font.color), t.font.bold ? 1 : 0,
-                        AlignCode(t.alignment), t.autoSize ? 1 : 0, t.width, t.height);
+                        t.id, k.caption.c_str(), k.font.face == ui::Font::Face::Arial ? 1 : 0,
+                        k.font.pixelHeight, Rgb(k.font.color), k.font.bold ? 1 : 0,
+                        AlignCode(k.alignment), k.autoSize ? 1 : 0, k.width, k.height);
                 }
                 page_label(t.id, l.Left, l.Top, l.asksForKey);
                 break;

@@ -9,11 +9,6 @@
 namespace ui::win32 {
 namespace {
 
-bool SameFont(const ui::Font& a, const ui::Font& b) {
-    return a.face == b.face && a.pixelHeight == b.pixelHeight && a.color == b.color &&
-           a.bold == b.bold;
-}
-
 template <typename T>
 void Release(T*& p) {
     if (p != nullptr) p->Release();
@@ -105,7 +100,7 @@ Painter::~Painter() {
 
 HFONT Painter::Font(const ui::Font& f) {
     for (const auto& [key, handle] : fonts_) {
-        if (SameFont(key, f)) return handle;
+        if (key == f) return handle;
     }
     fonts_.emplace_back(f, CreateGameFont(f));
     return fonts_.back().second;
@@ -131,39 +126,30 @@ const ui::Pixels32* Painter::PictureFor(const ui::Picture* picture) {
 
 const Painter::Text& Painter::Layout(const ui::Label& label) {
     Text& t = texts_[&label];
-    if (t.laidOut && t.caption == label.Caption && SameFont(t.font, label.font) &&
-        t.alignment == label.alignment && t.autoSize == label.AutoSize && t.width == label.Width &&
-        t.height == label.Height) {
-        return t;
-    }
+    ui::LabelLook look = ui::LabelLook::Of(label);
+    if (t.laidOut && t.look == look) return t;
     t.laidOut = true;
-    t.caption = label.Caption;
-    t.font = label.font;
-    t.alignment = label.alignment;
-    t.autoSize = label.AutoSize;
-    t.width = label.Width;
-    t.height = label.Height;
+    t.look = std::move(look);
     t.layer = Image32{};
     t.pixels = ui::Pixels32{};
 
     const std::wstring text = Wide(label.Caption);
     HGDIOBJ oldFont = SelectObject(dc_, Font(label.font));
     UINT format = DT_NOPREFIX | DT_TOP;
+    SIZE size{0, 0};
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc_, &metrics);
     if (label.AutoSize) {
-        SIZE size{0, 0};
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc_, &metrics);
         if (!text.empty())
             GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &size);
-        const int left = label.alignment == ui::Align::Right ? label.Width - size.cx : 0;
-        t.rect = RECT{left, 0, left + size.cx, metrics.tmHeight};
         format |= DT_SINGLELINE | DT_LEFT;
     } else {
-        t.rect = RECT{0, 0, std::max<int>(0, label.Width), std::max<int>(0, label.Height)};
         format |= DT_WORDBREAK | (label.alignment == ui::Align::Center  ? DT_CENTER
                                   : label.alignment == ui::Align::Right ? DT_RIGHT
                                                                         : DT_LEFT);
     }
+    const ui::TextBox box = ui::LabelBox(label, size.cx, metrics.tmHeight);
+    t.rect = RECT{box.left, box.top, box.left + box.width, box.top + box.height};
     const int w = t.rect.right - t.rect.left, h = t.rect.bottom - t.rect.top;
     if (w > 0 && h > 0 && !text.empty()) {
         // White letters on black in a DIB of the label's size; every lit pixel becomes one of

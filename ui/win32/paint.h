@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/element.h"
+#include "ui/label_layout.h"
 #include "ui/paint32.h"
 
 namespace ui::win32 {
@@ -50,11 +51,7 @@ class Painter : private ui::PaintSource {
   private:
     struct Text {
         bool laidOut = false;
-        std::string caption;
-        ui::Font font;
-        ui::Align alignment = ui::Align::Left;
-        bool autoSize = true;
-        int width = 0, height = 0;
+        ui::LabelLook look;
         RECT rect{};  // relative to the label's Left, Top
         Image32 layer;
         ui::Pixels32 pixels;
