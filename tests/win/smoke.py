@@ -3,12 +3,13 @@
 
 usage: smoke.py --exe tassik.exe --post tassik_win_post.exe --wine-run WINE_RUN [--shots DIR]
 
-The title; How To Play (F1) and its OK button; F2 to level 1, which then moves by itself; a walk with an arrow held; Shift and
-Ctrl held, their repeats posted as the keyboard driver posts them (bit 30 set; neither wine
-nor SendInput repeats a modifier), each repeat reaching the game as a key-down; a menu
-opened by a click and one opened by F10, each holding the frames (no frame logged, two
-pictures seconds apart the same) until it closes; Options > Window Size > 2x giving a client
-area of 1024 by 768; Game > Exit Game ending the program with status 0.
+The title; How To Play (F1) and its OK button; F2 to level 1, which then moves by itself;
+a walk with an arrow held; Shift and Ctrl held, their repeats posted as the keyboard driver
+posts them (bit 30 set; neither wine nor SendInput repeats a modifier), each repeat reaching
+the game as a key-down; a menu opened by a click (letting go of a held key), the bar opened
+by a lone Alt and by F10, each holding the frames (no frame logged, two pictures seconds apart
+the same) until it closes; Options > Window Size > 2x giving a client area of 1024 by 768;
+Game > Exit Game ending the program with status 0.
 
 With --shots the pictures of the game at 1x, at 2x and with a menu open are written there
 as PNG (popups taken one by one and pasted, since wine's popups are black in a picture of
@@ -281,8 +282,13 @@ def main():
                       "held key %d: the first press and five repeats are key-downs, then one "
                       "key-up (%s)" % (vk, " ".join(e[0] for e in events)))
 
+            # A key held when a menu opens goes up: the menu has the keyboard now.
+            game.post("down", 39)
+            time.sleep(0.3)
+            start = len(game.key_events())
             game.click(GAME_MENU)
             check(len(game.popups()) == 1, "a click on Game opens its menu")
+            check(("up", "39") in game.key_events()[start:], "the open menu lets go of a held key")
             held(game, "menu opened by a click")
             if args.shots:
                 save_png(os.path.join(args.shots, "win-menu-game.png"), *composed(game))
@@ -291,6 +297,14 @@ def main():
             before = game.frames()
             time.sleep(1.5)
             check(game.frames() > before, "with the menu closed the frames run again")
+
+            game.keys("alt")
+            held(game, "menu bar opened by a lone Alt")
+            game.keys("Escape")
+            time.sleep(0.3)
+            before = game.frames()
+            time.sleep(1.0)
+            check(game.frames() > before, "after Alt and Escape the frames run again")
 
             game.keys("F10")
             held(game, "menu bar opened by F10")
