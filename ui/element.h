@@ -89,6 +89,7 @@ struct Font {
     std::int16_t pixelHeight = 13;
     Color color = colors::Black;
     bool bold = false;
+    friend bool operator==(const Font&, const Font&) = default;
 };
 
 // A text label. An auto-size label takes the size of its one-line text, which the shell

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "ui/element.h"
+#include "ui/fit.h"
 
 class QHelpEvent;
 
@@ -41,6 +42,7 @@ class ClientView : public QWidget {
     bool event(QEvent* event) override;
 
   private:
+    ui::Fit fit() const;
     void ShowHint(QHelpEvent* help);
 
     Shell& shell_;

@@ -11,11 +11,6 @@
 namespace ui::qt {
 namespace {
 
-bool SameFont(const ui::Font& a, const ui::Font& b) {
-    return a.face == b.face && a.pixelHeight == b.pixelHeight && a.color == b.color &&
-           a.bold == b.bold;
-}
-
 Qt::Alignment ToQtAlignment(ui::Align a) {
     switch (a) {
         case ui::Align::Center:
@@ -28,26 +23,9 @@ Qt::Alignment ToQtAlignment(ui::Align a) {
     return Qt::AlignLeft;
 }
 
-void DrawSprite(QPainter& p, PictureCache& pictures, const ui::Sprite& s) {
-    if (s.Width <= 0 || s.Height <= 0) return;
-    const QImage* image = pictures.Find(s.picture);
-    if (image == nullptr) return;
-    // The picture sits at the sprite's corner at its own size; the sprite's rectangle clips it.
-    const QRect source(0, 0, std::min<int>(s.Width, image->width()),
-                       std::min<int>(s.Height, image->height()));
-    p.drawImage(QPoint(s.Left, s.Top), *image, source);
-}
-
-void DrawBar(QPainter& p, const ui::Bar& b) {
-    if (b.Width <= 0 || b.Height <= 0) return;
-    const QRect outer(b.Left, b.Top, b.Width, b.Height);
-    if (!b.outlined) {
-        p.fillRect(outer, ToQColor(b.fill));
-        return;
-    }
-    // A one-pixel pen inside the rectangle, the fill within it.
-    p.fillRect(outer, ToQColor(b.outline));
-    if (b.Width > 2 && b.Height > 2) p.fillRect(outer.adjusted(1, 1, -1, -1), ToQColor(b.fill));
+ui::Pixels32 PixelsOf(const QImage& image) {
+    return ui::Pixels32{reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(),
+                        image.height(), static_cast<int>(image.bytesPerLine() / 4)};
 }
 
 }  // namespace
@@ -89,7 +67,7 @@ QFont FontFor(const ui::Font& f) {
 
 const QFont& Renderer::CachedFont(const ui::Font& f) {
     for (const auto& [key, font] : fonts_) {
-        if (SameFont(key, f)) return font;
+        if (key == f) return font;
     }
     fonts_.emplace_back(f, FontFor(f));
     return fonts_.back().second;
@@ -97,32 +75,19 @@ const QFont& Renderer::CachedFont(const ui::Font& f) {
 
 const Renderer::Text& Renderer::Layout(const ui::Label& label) {
     Text& t = texts_[&label];
-    if (t.laidOut && t.caption == label.Caption && SameFont(t.font, label.font) &&
-        t.alignment == label.alignment && t.autoSize == label.AutoSize && t.width == label.Width &&
-        t.height == label.Height) {
-        return t;
-    }
+    ui::LabelLook look = ui::LabelLook::Of(label);
+    if (t.laidOut && t.look == look) return t;
     t.laidOut = true;
-    t.caption = label.Caption;
-    t.font = label.font;
-    t.alignment = label.alignment;
-    t.autoSize = label.AutoSize;
-    t.width = label.Width;
-    t.height = label.Height;
+    t.look = std::move(look);
 
     const QFont& font = CachedFont(label.font);
     const QFontMetrics metrics(font);
     const QString text = QString::fromUtf8(label.Caption);
     int flags = Qt::AlignTop | ToQtAlignment(label.alignment);
-    if (label.AutoSize) {
-        const QSize size(metrics.horizontalAdvance(text), metrics.height());
-        const int left = label.alignment == ui::Align::Right ? label.Width - size.width() : 0;
-        t.rect = QRect(QPoint(left, 0), size);
-        flags |= Qt::TextSingleLine;
-    } else {
-        t.rect = QRect(0, 0, std::max<int>(0, label.Width), std::max<int>(0, label.Height));
-        flags |= Qt::TextWordWrap;
-    }
+    const ui::TextBox box =
+        ui::LabelBox(label, label.AutoSize ? metrics.horizontalAdvance(text) : 0, metrics.height());
+    t.rect = QRect(box.left, box.top, box.width, box.height);
+    flags |= label.AutoSize ? Qt::TextSingleLine : Qt::TextWordWrap;
 
     t.layer = QImage();
     if (t.rect.width() > 0 && t.rect.height() > 0 && !text.isEmpty()) {
@@ -134,6 +99,7 @@ const Renderer::Text& Renderer::Layout(const ui::Label& label) {
         // The layer is the label's rectangle, so whatever wraps below it is cut off.
         p.drawText(QRect(QPoint(0, 0), t.rect.size()), flags, text);
     }
+    t.pixels = t.layer.isNull() ? ui::Pixels32{} : PixelsOf(t.layer);
     return t;
 }
 
@@ -141,29 +107,29 @@ QRect Renderer::LabelRect(const ui::Label& label) {
     return Layout(label).rect.translated(label.Left, label.Top);
 }
 
+const ui::Pixels32* Renderer::PictureFor(const ui::Picture* picture) {
+    const QImage* image = pictures_.Find(picture);
+    if (image == nullptr) return nullptr;
+    ui::Pixels32& p = picture_pixels_[picture];
+    p = PixelsOf(*image);  // the cache may have been given new pixels since
+    return &p;
+}
+
+const ui::Pixels32* Renderer::TextFor(const ui::Label& label, int& left, int& top) {
+    const Text& t = Layout(label);
+    if (t.layer.isNull()) return nullptr;
+    left = t.rect.left();
+    top = t.rect.top();
+    return &t.pixels;
+}
+
 void Renderer::Render(const ui::Window& window, QImage& target) {
-    target.fill(ToQColor(window.color));
-    QPainter p(&target);
-    for (const ui::Element* e : window.elements) {
-        if (e == nullptr || !e->Visible) continue;
-        switch (e->kind) {
-            case ui::ElementKind::Sprite:
-                DrawSprite(p, pictures_, static_cast<const ui::Sprite&>(*e));
-                break;
-            case ui::ElementKind::Label: {
-                const auto& label = static_cast<const ui::Label&>(*e);
-                const Text& t = Layout(label);
-                if (!t.layer.isNull())
-                    p.drawImage(t.rect.topLeft() + QPoint(e->Left, e->Top), t.layer);
-                break;
-            }
-            case ui::ElementKind::Bar:
-                DrawBar(p, static_cast<const ui::Bar&>(*e));
-                break;
-            case ui::ElementKind::Button:
-                break;  // real push buttons, placed by the shell
-        }
-    }
+    if (target.format() != QImage::Format_RGB32 &&
+        target.format() != QImage::Format_ARGB32_Premultiplied)
+        target = target.convertToFormat(QImage::Format_RGB32);
+    ui::Canvas32 canvas{reinterpret_cast<std::uint32_t*>(target.bits()), target.width(),
+                        target.height(), static_cast<int>(target.bytesPerLine() / 4)};
+    ui::PaintWindow(window, canvas, *this);
 }
 
 QImage Renderer::Render(const ui::Window& window) {
@@ -171,11 +137,6 @@ QImage Renderer::Render(const ui::Window& window) {
                  QImage::Format_RGB32);
     Render(window, image);
     return image;
-}
-
-int DevicePixelsPerGamePixel(int scale, double devicePixelRatio) {
-    const long n = std::lround(std::max(1, scale) * devicePixelRatio);
-    return static_cast<int>(std::max(1L, n));
 }
 
 void PaintClient(QPainter& p, const QImage& client, int n, QPoint origin, QSizeF widgetSize,

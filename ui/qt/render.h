@@ -10,6 +10,8 @@
 #include <unordered_map>
 
 #include "ui/element.h"
+#include "ui/label_layout.h"
+#include "ui/paint32.h"
 
 class QPainter;
 
@@ -34,9 +36,9 @@ class PictureCache {
 // fully hinted: one-colour letters stay sharp at 1x and under a whole-number zoom.
 QFont FontFor(const ui::Font& font);
 
-// Paints a window's elements into an image of its client size, the way the game's window
-// library drew them: window colour, then every visible element in drawing order.
-class Renderer {
+// Paints a window's elements into an image of its client size with the shared painter
+// (ui/paint32.h): Qt brings the pictures' pixels and the labels' letters.
+class Renderer : private ui::PaintSource {
   public:
     void Render(const ui::Window& window, QImage& target);
     QImage Render(const ui::Window& window);
@@ -51,26 +53,21 @@ class Renderer {
     // A label's letters, laid out once per caption, font and size, on a transparent layer.
     struct Text {
         bool laidOut = false;
-        std::string caption;
-        ui::Font font;
-        ui::Align alignment = ui::Align::Left;
-        bool autoSize = true;
-        int width = 0, height = 0;
+        ui::LabelLook look;
         QRect rect;    // relative to the label's Left, Top
         QImage layer;  // the letters, ARGB32_Premultiplied, rect.size()
+        ui::Pixels32 pixels;
     };
     const Text& Layout(const ui::Label& label);
+    const ui::Pixels32* PictureFor(const ui::Picture* picture) override;
+    const ui::Pixels32* TextFor(const ui::Label& label, int& left, int& top) override;
     const QFont& CachedFont(const ui::Font& font);
 
     PictureCache pictures_;
+    std::unordered_map<const ui::Picture*, ui::Pixels32> picture_pixels_;
     std::unordered_map<const ui::Label*, Text> texts_;
     std::deque<std::pair<ui::Font, QFont>> fonts_;  // stays put as it grows
 };
-
-// How many device pixels show one game pixel: the window's whole-number zoom times the
-// screen's device pixel ratio, rounded to a whole number (at least 1) so that every game
-// pixel is the same size on screen, also at ratios like 1.25 or 1.5.
-int DevicePixelsPerGamePixel(int scale, double devicePixelRatio);
 
 // Shows the client picture on a widget of `widgetSize`, each game pixel on n by n device
 // pixels with its top-left corner on `origin` (in device pixels), enlarged in one pass into

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/fit.h"
 #include "ui/qt/client_view.h"
 #include "ui/qt/convert.h"
 #include "ui/qt/desktop_keys.h"
@@ -179,7 +180,7 @@ void Shell::MirrorWindow(WindowEntry& w) {
     if (w.isMain && window.fullScreen != w.fullScreen) SetFullScreen(w, window.fullScreen);
 
     const double ratio = w.view->devicePixelRatioF();
-    const int n = DevicePixelsPerGamePixel(window.scale, ratio);
+    const int n = ui::DevicePixelsPerGamePixel(window.scale, ratio);
     if (!w.fullScreen && (n != w.n || ratio != w.ratio)) {
         w.n = n;
         w.ratio = ratio;

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ui/hint.h"
 #include "ui/web/shell.h"
 #include "ui/web/shell_entries.h"
 
@@ -72,14 +73,7 @@ std::string Shell::Describe(const std::string& window, const std::string& elemen
 std::string Shell::HintAt(int id, int x, int y) const {
     if (id < 0 || id >= static_cast<int>(windows_.size())) return {};
     const ui::Window& window = *windows_[static_cast<std::size_t>(id)]->window;
-    for (auto it = window.elements.rbegin(); it != window.elements.rend(); ++it) {
-        const ui::Element* e = *it;
-        if (e == nullptr || !e->Visible || e->kind != ui::ElementKind::Sprite) continue;
-        if (x < e->Left || y < e->Top || x >= e->Left + e->Width || y >= e->Top + e->Height)
-            continue;
-        const auto& s = static_cast<const ui::Sprite&>(*e);
-        if (!s.Hint.empty()) return s.Hint;
-    }
+    if (const ui::Sprite* s = ui::HintedSpriteAt(window, x, y)) return s->Hint;
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/fit.h"
 #include "ui/web/shell.h"
 
 // What the page calls.
@@ -15,9 +16,24 @@ EMSCRIPTEN_KEEPALIVE int web_frame() {
 EMSCRIPTEN_KEEPALIVE void web_key(int down, int repeat, const char* code, const char* key) {
     if (auto* s = ui::web::Shell::instance()) s->Key(down != 0, repeat != 0, code, key);
 }
-// A key held on the page's own controls or a game controller, by its virtual-key code.
+// A key held on the page's own controls, by its virtual-key code.
 EMSCRIPTEN_KEEPALIVE void web_input(int vk, int down) {
     if (auto* s = ui::web::Shell::instance()) s->Input(vk, down != 0);
+}
+// The whole-pixel scale of a picture fitted to an area, and of a window's zoom at a device
+// pixel ratio.
+EMSCRIPTEN_KEEPALIVE int web_fit_scale(int width, int height, int areaWidth, int areaHeight) {
+    return ui::FitWhole(width, height, areaWidth, areaHeight).scale;
+}
+EMSCRIPTEN_KEEPALIVE int web_device_pixels(int scale, double ratio) {
+    return ui::DevicePixelsPerGamePixel(scale, ratio);
+}
+// What a game controller holds, as Shell::Pad takes it.
+EMSCRIPTEN_KEEPALIVE void web_pad(int index, int buttons, int x, int y, int gameHasKeys) {
+    if (auto* s = ui::web::Shell::instance()) s->Pad(index, buttons, x, y, gameHasKeys != 0);
+}
+EMSCRIPTEN_KEEPALIVE void web_pad_gone(int index) {
+    if (auto* s = ui::web::Shell::instance()) s->PadGone(index);
 }
 EMSCRIPTEN_KEEPALIVE void web_release_keys() {
     if (auto* s = ui::web::Shell::instance()) s->ReleaseHeldKeys();

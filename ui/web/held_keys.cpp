@@ -1,19 +1,13 @@
 #include <emscripten/eventloop.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "ui/web/keys.h"
 #include "ui/web/shell.h"
 #include "ui/web/shell_entries.h"
 
 namespace ui::web {
-namespace {
-
-// The desktop's key repeat: the first after half a second, then thirty a second.
-constexpr double kRepeatDelayMs = 500.0;
-constexpr double kRepeatIntervalMs = 1000.0 / 30.0;
-
-}  // namespace
 
 // Every input source ends here: the shell knows which keys are held.
 void Shell::KeyDown(int vk) {
@@ -26,68 +20,83 @@ void Shell::KeyUp(int vk) {
     if (w.OnKeyUp) Dispatch([&w, vk] { w.OnKeyUp(vk); });
 }
 
-void Shell::StartRepeat(HeldKey& held, double delay) {
-    held.nextRepeat = WebPlatform::Now() + delay;
-    held.repeatTimer = emscripten_set_timeout(&Shell::OnRepeat, delay, &held);
+// When a key is held that no browser repeats, the next repeat is the page's timeout.
+void Shell::ScheduleRepeat() {
+    if (repeat_timer_ != 0) emscripten_clear_timeout(repeat_timer_);
+    repeat_timer_ = 0;
+    const std::optional<std::int64_t> next = keys_.NextRepeat();
+    if (!next) return;
+    const double wait = std::max(0.0, static_cast<double>(*next) - WebPlatform::Now());
+    repeat_timer_ = emscripten_set_timeout(&Shell::OnRepeat, wait, this);
 }
 
 void Shell::OnRepeat(void* data) {
-    auto& held = *static_cast<HeldKey*>(data);
-    held.repeatTimer = 0;
-    if (held.browserRepeats) return;
-    Shell& shell = *held.shell;
-    // Counted from when this repeat was due, so a late timer does not slow the rate.
-    const double late = std::max(0.0, WebPlatform::Now() - held.nextRepeat);
-    shell.StartRepeat(held, std::max(1.0, kRepeatIntervalMs - late));
-    shell.KeyDown(held.vk);
+    auto& shell = *static_cast<Shell*>(data);
+    shell.repeat_timer_ = 0;
+    shell.keys_.Repeat();
 }
 
 void Shell::Key(bool down, bool repeat, const std::string& code, const std::string& key) {
+    if (main_ == nullptr || ended_ || menu_open_) return;
     const int vk = VirtualKey(code, key);
-    // A repeat of a key the shell has not seen pressed (it was released when the page lost
-    // focus) tells that the browser repeats it.
-    Press(vk, down, repeat, repeat || !RepeatedByShell(vk));
+    if (!down) {
+        keys_.Up(vk);
+    } else if (repeat && keys_.IsHeld(vk)) {
+        // Where the browser repeats this key after all, its repeats replace the shell's.
+        keys_.SystemRepeat(vk);
+    } else {
+        // A repeat of a key the shell has not seen pressed (it was released when the page
+        // lost focus) tells that the browser repeats it.
+        keys_.Down(vk, !repeat && RepeatedByShell(vk));
+    }
 }
 
 void Shell::Input(int vk, bool down) {
-    // No browser repeats a held on-screen button or a controller's button.
-    Press(vk, down, false, false);
+    if (main_ == nullptr || ended_ || menu_open_) return;
+    // No browser repeats a held on-screen button.
+    if (down)
+        keys_.Down(vk, true, ui::KeySource::Screen);
+    else
+        keys_.Up(vk, ui::KeySource::Screen);
 }
 
-void Shell::Press(int vk, bool down, bool repeat, bool browserRepeats) {
-    if (main_ == nullptr || ended_ || menu_open_) return;
-    auto it = std::find_if(held_.begin(), held_.end(), [vk](const auto& h) { return h->vk == vk; });
-    if (down) {
-        if (it == held_.end()) {
-            held_.push_back(std::make_unique<HeldKey>(HeldKey{this, vk}));
-            HeldKey& h = *held_.back();
-            h.browserRepeats = browserRepeats;
-            if (!h.browserRepeats) StartRepeat(h, kRepeatDelayMs);
-        } else if (repeat && !(*it)->browserRepeats) {
-            // Where the browser repeats this key after all, its repeats replace the shell's.
-            (*it)->browserRepeats = true;
-            if ((*it)->repeatTimer != 0) emscripten_clear_timeout((*it)->repeatTimer);
-            (*it)->repeatTimer = 0;
-        } else if (!repeat && !browserRepeats) {
-            return;  // a second source holding the same key down
-        }
-        KeyDown(vk);
+void Shell::Pad(int index, int buttons, int x, int y, bool gameHasKeys) {
+    using S = ui::ControllerKeys;
+    static constexpr S::Source kBits[] = {S::kDpadLeft, S::kDpadUp, S::kDpadRight, S::kDpadDown,
+                                          S::kSouth,    S::kWest,   S::kEast,      S::kStart};
+    if (index < 0 || index >= static_cast<int>(pads_.size())) return;
+    ui::ControllerKeys::Pad& pad = pads_[static_cast<std::size_t>(index)];
+    pad_game_has_keys_ = gameHasKeys;
+    for (int bit = 0; bit < 8; ++bit)
+        pad_keys_.Set(pad, kBits[bit], ((buttons >> bit) & 1) != 0);
+    pad_keys_.StickX(pad, x);
+    pad_keys_.StickY(pad, y);
+}
+
+void Shell::PadGone(int index) {
+    if (index >= 0 && index < static_cast<int>(pads_.size()))
+        pad_keys_.Unplug(pads_[static_cast<std::size_t>(index)]);
+}
+
+void Shell::ControllerKey(int vk, bool down) {
+    if (!down) {
+        keys_.Up(vk, ui::KeySource::Controller);
         return;
     }
-    if (it == held_.end()) return;  // its release was sent when the page lost focus
-    if ((*it)->repeatTimer != 0) emscripten_clear_timeout((*it)->repeatTimer);
-    held_.erase(it);
-    KeyUp(vk);
+    // A press while a menu or a panel has the keyboard is not the game's; the button then
+    // counts as let go, so its next press is a press again.
+    if (main_ == nullptr || ended_ || menu_open_ || !pad_game_has_keys_) {
+        pad_keys_.ReleaseAll();
+        return;
+    }
+    // No controller repeats a held button: the shell repeats it as a held key.
+    keys_.Down(vk, true, ui::KeySource::Controller);
 }
 
 void Shell::ReleaseHeldKeys() {
     if (main_ == nullptr) return;
-    std::vector<std::unique_ptr<HeldKey>> held;
-    held.swap(held_);
-    for (auto& h : held) {
-        if (h->repeatTimer != 0) emscripten_clear_timeout(h->repeatTimer);
-        KeyUp(h->vk);
-    }
+    keys_.ReleaseAll();
+    pad_keys_.ReleaseAll();
 }
 
 }  // namespace ui::web

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "ui/web/page_calls.h"
 #include "ui/web/shell.h"
@@ -58,20 +59,14 @@ void Shell::Paint(WindowEntry& w) {
                 }
                 LabelEntry& t = *slot;
                 // The page lays a label's letters out once per caption, font and size.
-                if (t.width != l.Width || t.height != l.Height || t.caption != l.Caption ||
-                    t.font.face != l.font.face || t.font.pixelHeight != l.font.pixelHeight ||
-                    t.font.color != l.font.color || t.font.bold != l.font.bold ||
-                    t.alignment != l.alignment || t.autoSize != l.AutoSize) {
-                    t.caption = l.Caption;
-                    t.font = l.font;
-                    t.alignment = l.alignment;
-                    t.autoSize = l.AutoSize;
-                    t.width = l.Width;
-                    t.height = l.Height;
+                if (ui::LabelLook look = ui::LabelLook::Of(l); !t.laidOut || t.look != look) {
+                    t.laidOut = true;
+                    t.look = std::move(look);
+                    const ui::LabelLook& k = t.look;
                     page_label_layout(
-                        t.id, t.caption.c_str(), t.font.face == ui::Font::Face::Arial ? 1 : 0,
-                        t.font.pixelHeight, Rgb(t.font.color), t.font.bold ? 1 : 0,
-                        AlignCode(t.alignment), t.autoSize ? 1 : 0, t.width, t.height);
+                        t.id, k.caption.c_str(), k.font.face == ui::Font::Face::Arial ? 1 : 0,
+                        k.font.pixelHeight, Rgb(k.font.color), k.font.bold ? 1 : 0,
+                        AlignCode(k.alignment), k.autoSize ? 1 : 0, k.width, k.height);
                 }
                 page_label(t.id, l.Left, l.Top, l.asksForKey);
                 break;

@@ -10,10 +10,22 @@ namespace {
 
 Shell* g_shell = nullptr;
 
+// The desktop's key repeat: the first after half a second, then thirty a second.
+constexpr ui::RepeatRate kRepeatRate{500, 33};
+
+std::int64_t NowMs() {
+    return static_cast<std::int64_t>(WebPlatform::Now());
+}
+
 }  // namespace
 
-Shell::Shell(WebPlatform& platform) : platform_(platform) {
+Shell::Shell(WebPlatform& platform)
+    : platform_(platform),
+      keys_([this](int vk, bool down) { down ? KeyDown(vk) : KeyUp(vk); }, [] { return NowMs(); },
+            [this] { ScheduleRepeat(); }),
+      pad_keys_([this](int vk, bool down) { ControllerKey(vk, down); }) {
     g_shell = this;
+    keys_.SetRate(kRepeatRate);
     platform_.SetPresentHook([this] {
         if (!in_frame_) return;
         presented_ = true;
@@ -23,9 +35,7 @@ Shell::Shell(WebPlatform& platform) : platform_(platform) {
 
 Shell::~Shell() {
     platform_.SetPresentHook({});
-    for (auto& h : held_) {
-        if (h->repeatTimer != 0) emscripten_clear_timeout(h->repeatTimer);
-    }
+    if (repeat_timer_ != 0) emscripten_clear_timeout(repeat_timer_);
     if (g_shell == this) g_shell = nullptr;
 }
 
@@ -206,6 +216,8 @@ bool Shell::Frame() {
         idle_paused_ = true;
         return false;
     }
+    // The made-up repeats that fell due during the last frame come now, between frames.
+    keys_.Repeat();
     in_frame_ = true;
     presented_ = false;
     bool done = true;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/label_layout.h"
 #include "ui/web/shell.h"
 
 // What the shell keeps of each element it mirrors on the page: the files of the shell share it.
@@ -24,19 +25,8 @@ struct Shell::TimerEntry {
 
 struct Shell::LabelEntry {
     int id;
-    std::string caption;
-    ui::Font font;
-    ui::Align alignment = ui::Align::Left;
-    bool autoSize = true;
-    int width = -1, height = -1;
-};
-
-struct Shell::HeldKey {
-    Shell* shell;
-    int vk;
-    bool browserRepeats = false;  // the browser sends its own repeats for this key
-    long repeatTimer = 0;
-    double nextRepeat = 0;
+    bool laidOut = false;
+    ui::LabelLook look;
 };
 
 struct Shell::WindowEntry {

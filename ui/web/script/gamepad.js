@@ -8,44 +8,37 @@
 // back, a click or a tap, a menu command (F1 and F2 included). A controller whose button is
 // pressed in that time is found, and is then read while it stays connected.
 
-// The desktop's controller mapping: the d-pad and the left stick are the arrows, A (south) is
-// Ctrl, X and B (west, east) are Shift, Start is the space bar. The stick presses beyond half
-// its travel and lets go below a third.
-const PAD_BUTTONS = [[12, 38], [13, 40], [14, 37], [15, 39], [0, 17], [2, 16], [1, 16], [9, 32]];
-const STICK_PRESS = 16000 / 32767, STICK_RELEASE = 10000 / 32767;
+// Controllers on the browser's standard layout, handed to the game's controller mapping (the
+// desktop's: the d-pad and the left stick are the arrows, A is Ctrl, X and B are Shift, Start
+// is the space bar) as the buttons it maps, in its order: d-pad left, up, right, down, A
+// (south), X (west), B (east), Start; and the left stick.
+const PAD_BUTTONS = [14, 12, 15, 13, 0, 2, 1, 9];
 const PAD_LOOK_MS = 60000;  // how long the page listens after such a moment
 let padTimer = 0;
 let padLook = 0;            // the timeout that ends the listening, while the page listens
 let padsSeen = false;       // a controller has announced itself: getGamepads() may be asked
-const padHeld = new Map();  // 'pad index:source' -> virtual key
+let padsPresent = new Set();  // the indices of the controllers read at the last poll
 
 function PollPads() {
     const pads = padsSeen && navigator.getGamepads ? [...navigator.getGamepads()] : [];
-    const now = new Map();
+    const ready = window.Module && Module.calledRun && !ended;
+    const present = new Set();
+    const axis = (v) => Math.max(-32768, Math.min(32767, Math.round((v || 0) * 32767)));
     pads.forEach((pad, i) => {
         if (!pad || !pad.connected) return;
-        for (const [button, vk] of PAD_BUTTONS) {
+        present.add(i);
+        let held = 0;
+        PAD_BUTTONS.forEach((button, bit) => {
             const b = pad.buttons[button];
-            if (b && b.pressed) now.set(`${i}:b${button}`, vk);
-        }
-        const [x = 0, y = 0] = pad.axes;
-        const stick = (name, value, vk) => {
-            const key = `${i}:${name}`;
-            const limit = padHeld.has(key) ? STICK_RELEASE : STICK_PRESS;
-            if (value > limit) now.set(key, vk);
-        };
-        stick('left', -x, 37);
-        stick('right', x, 39);
-        stick('up', -y, 38);
-        stick('down', y, 40);
+            if (b && b.pressed) held |= 1 << bit;
+        });
+        // A press while a menu or a panel has the keyboard is not the game's.
+        if (ready)
+            call('web_pad', i, held, axis(pad.axes[0]), axis(pad.axes[1]), GameHasKeyboard() ? 1 : 0);
     });
-    for (const [key, vk] of padHeld)
-        if (!now.has(key)) Hold(vk, 'pad' + key, false);
-    for (const [key, vk] of now)
-        if (!padHeld.has(key)) Hold(vk, 'pad' + key, true);
-    padHeld.clear();
-    for (const [key, vk] of now)
-        padHeld.set(key, vk);
+    for (const i of padsPresent)
+        if (!present.has(i) && ready) call('web_pad_gone', i);
+    padsPresent = present;
     if (!pads.some((p) => p && p.connected) && padTimer) {
         clearInterval(padTimer);
         padTimer = 0;

@@ -193,7 +193,6 @@ function WireControls() {
 function ReleaseAllInput() {
     ReleaseFingers();
     holders.clear();
-    padHeld.clear();
     for (const b of document.querySelectorAll('.controls .held'))
         b.classList.remove('held');
 }

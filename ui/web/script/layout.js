@@ -13,14 +13,16 @@ function Scaling(w) {
     if (w.main && (options.fit || controlsShown || w.full)) {
         const room = Room();
         const fill = Math.min((room.width * dpr()) / w.width, (room.height * dpr()) / w.height);
-        const n = Math.max(1, Math.floor(fill));
+        // The whole-pixel fit every shell shares (ui/fit.h).
+        const n = call('web_fit_scale', w.width, w.height, Math.floor(room.width * dpr()),
+                       Math.floor(room.height * dpr()));
         if (fill > 1 && n / fill < SHARP_BELOW) {
             return {n, sharp: true, width: Math.floor(w.width * fill),
                     height: Math.floor(w.height * fill)};
         }
         return {n, sharp: false, width: w.width * n, height: w.height * n};
     }
-    const n = Math.max(1, Math.round(w.scale * dpr()));
+    const n = call('web_device_pixels', w.scale, dpr());
     return {n, sharp: false, width: w.width * n, height: w.height * n};
 }
 

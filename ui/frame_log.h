@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace ui::qt {
+namespace ui {
 
 // When TASSIK_FRAME_LOG names a file, the start of every frame goes into it, one line of
 // monotonic microseconds per frame: enough to see the pacing from outside the program.
@@ -35,4 +35,4 @@ class FrameLog {
     unsigned lines_ = 0;
 };
 
-}  // namespace ui::qt
+}  // namespace ui
