@@ -57,7 +57,7 @@ def centre(page, selector):
 def menu_item(page, caption):
     return page.eval(f"""(r => [r.left + r.width / 2, r.top + r.height / 2])(
         [...document.querySelectorAll('#menubar .top, #menubar .item')]
-          .find(e => e.querySelector(':scope > .text').textContent === {caption!r})
+          .find(e => e.querySelector(':scope > .row > .text').textContent === {caption!r})
           .getBoundingClientRect())""")
 
 

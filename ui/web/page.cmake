@@ -6,6 +6,17 @@ file(COPY ${ICONS} DESTINATION ${OUT}/icons)
 file(COPY ${FONTS} DESTINATION ${OUT}/fonts)
 file(COPY_FILE ${FONT_LICENCE} ${OUT}/fonts/LICENCE-LiberationSans.txt)
 
+# The page's script: its rooms, indented into the one closure of the template.
+set(TASSIK_ROOMS "")
+foreach(room ${ROOMS})
+  get_filename_component(n ${room} NAME)
+  string(APPEND TASSIK_ROOMS "\n    // --- ${n} ---\n")
+  file(READ ${room} text)
+  string(REGEX REPLACE "\n([^\n])" "\n    \\1" text "\n${text}")
+  string(APPEND TASSIK_ROOMS "${text}")
+endforeach()
+configure_file(${SCRIPT_TEMPLATE} ${OUT}/shell.js @ONLY)
+
 set(names "")
 foreach(p ${PICTURES})
   get_filename_component(n ${p} NAME_WE)

@@ -1,156 +1,16 @@
 #include "ui/web/shell.h"
 
-#include <emscripten.h>
 #include <emscripten/eventloop.h>
 
-#include <algorithm>
-#include <cstdio>
-
-#include "ui/web/keys.h"
-
-// The page's side of the boundary (shell.js): a handful of calls over the element model.
-// clang-format off
-EM_JS(void, page_title, (const char* title), { TassikPage.title(UTF8ToString(title)); });
-EM_JS(void, page_window, (int win, int main, int width, int height), {
-    TassikPage.window(win, main !== 0, width, height);
-});
-EM_JS(void, page_window_state, (int win, const char* caption, int visible, int scale, int full, int r, int g, int b), {
-    TassikPage.windowState(win, UTF8ToString(caption), visible !== 0, scale, full !== 0, r, g, b);
-});
-EM_JS(void, page_picture, (int id, const char* name, int masked), {
-    TassikPage.picture(id, UTF8ToString(name), masked !== 0);
-});
-EM_JS(void, page_begin, (int win, int r, int g, int b), { TassikPage.begin(win, r, g, b); });
-EM_JS(void, page_sprite, (int picture, int left, int top, int width, int height), {
-    TassikPage.sprite(picture, left, top, width, height);
-});
-EM_JS(void, page_label_layout, (int id, const char* caption, int arial, int px, int rgb, int bold, int align, int autoSize, int width, int height), {
-    TassikPage.labelLayout(id, UTF8ToString(caption), arial !== 0, px, rgb, bold !== 0, align, autoSize !== 0, width, height);
-});
-EM_JS(void, page_label, (int id, int left, int top, int asksForKey), {
-    TassikPage.label(id, left, top, asksForKey);
-});
-EM_JS(void, page_bar, (int left, int top, int width, int height, int fill, int outlined, int outline), {
-    TassikPage.bar(left, top, width, height, fill, outlined !== 0, outline);
-});
-EM_JS(void, page_end, (int win), { TassikPage.end(win); });
-EM_JS(void, page_button, (int win, int id, int left, int top, int width, int height), {
-    TassikPage.button(win, id, left, top, width, height);
-});
-EM_JS(void, page_button_state, (int id, const char* caption, int visible), {
-    TassikPage.buttonState(id, UTF8ToString(caption), visible !== 0);
-});
-EM_JS(void, page_menu_add, (int id, int parent, const char* caption, int separator, const char* shortcut, int submenu), {
-    TassikPage.menuAdd(id, parent, UTF8ToString(caption), separator !== 0, UTF8ToString(shortcut), submenu !== 0);
-});
-EM_JS(void, page_menu_state, (int id, const char* caption, int checked, int enabled), {
-    TassikPage.menuState(id, UTF8ToString(caption), checked !== 0, enabled !== 0);
-});
-EM_JS(void, page_timer, (int id, int interval), { TassikPage.timer(id, interval); });
-EM_JS(void, page_schedule, (double at), { TassikPage.schedule(at); });
-EM_JS(void, page_ended, (), { TassikPage.ended(); });
-// clang-format on
+#include "ui/web/page_calls.h"
+#include "ui/web/shell_entries.h"
 
 namespace ui::web {
 namespace {
 
 Shell* g_shell = nullptr;
 
-// The desktop's key repeat: the first after half a second, then thirty a second.
-constexpr double kRepeatDelayMs = 500.0;
-constexpr double kRepeatIntervalMs = 1000.0 / 30.0;
-
-int Rgb(ui::Color c) {
-    return (c.r << 16) | (c.g << 8) | c.b;
-}
-
-int AlignCode(ui::Align a) {
-    switch (a) {
-        case ui::Align::Center:
-            return 1;
-        case ui::Align::Right:
-            return 2;
-        case ui::Align::Left:
-            break;
-    }
-    return 0;
-}
-
-const char* KindName(ui::ElementKind k) {
-    switch (k) {
-        case ui::ElementKind::Sprite:
-            return "sprite";
-        case ui::ElementKind::Label:
-            return "label";
-        case ui::ElementKind::Bar:
-            return "bar";
-        case ui::ElementKind::Button:
-            return "button";
-    }
-    return "";
-}
-
-void AppendJsonString(std::string& out, const std::string& s) {
-    out += '"';
-    for (char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
-
 }  // namespace
-
-struct Shell::MenuEntry {
-    ui::MenuItem* item;
-    std::string caption;
-    bool checked = false;
-    bool enabled = true;
-    bool mirrored = false;
-};
-
-struct Shell::TimerEntry {
-    ui::Timer* timer;
-    int interval = 0;  // as the page runs it; 0 while stopped
-};
-
-struct Shell::LabelEntry {
-    int id;
-    std::string caption;
-    ui::Font font;
-    ui::Align alignment = ui::Align::Left;
-    bool autoSize = true;
-    int width = -1, height = -1;
-};
-
-struct Shell::HeldKey {
-    Shell* shell;
-    int vk;
-    bool browserRepeats = false;  // the browser sends its own repeats for this key
-    long repeatTimer = 0;
-    double nextRepeat = 0;
-};
-
-struct Shell::WindowEntry {
-    ui::Window* window;
-    bool isMain;
-    std::vector<std::pair<ui::Button*, std::string>> buttons;  // with the caption mirrored
-    std::vector<bool> buttonShown;
-    std::string caption;
-    bool visible = false;
-    int scale = 0;
-    bool fullScreen = false;
-    std::uint32_t redraws = 0;
-    bool mirrored = false;
-};
 
 Shell::Shell(WebPlatform& platform) : platform_(platform) {
     g_shell = this;
@@ -224,7 +84,7 @@ void Shell::BuildMenu(ui::MenuItem& item, int parent) {
     menu_.push_back(std::make_unique<MenuEntry>(MenuEntry{&item, {}}));
     const bool separator = item.separator && item.Caption.empty();
     page_menu_add(id, parent, item.Caption.c_str(), separator ? 1 : 0, item.shortcut.c_str(),
-                  item.items.empty() ? 0 : 1);
+                  item.items.empty() ? 0 : 1, item.radio ? 1 : 0);
     for (ui::MenuItem* child : item.items) {
         if (child != nullptr) BuildMenu(*child, id);
     }
@@ -236,74 +96,6 @@ void Shell::AddTimers(ui::Window& window) {
     }
 }
 
-int Shell::PictureId(const ui::Picture* picture) {
-    auto it = pictures_.find(picture);
-    if (it != pictures_.end()) return it->second;
-    const int id = static_cast<int>(pictures_.size());
-    pictures_.emplace(picture, id);
-    const std::string name(picture->name);
-    page_picture(id, name.c_str(), picture->kind == ui::Picture::Kind::Masked ? 1 : 0);
-    return id;
-}
-
-void Shell::Paint(WindowEntry& w) {
-    const ui::Window& window = *w.window;
-    const int win = WindowId(w);
-    page_begin(win, window.color.r, window.color.g, window.color.b);
-    for (const ui::Element* e : window.elements) {
-        if (e == nullptr || !e->Visible) continue;
-        switch (e->kind) {
-            case ui::ElementKind::Sprite: {
-                const auto& s = static_cast<const ui::Sprite&>(*e);
-                if (s.picture == nullptr || s.Width <= 0 || s.Height <= 0) break;
-                page_sprite(PictureId(s.picture), s.Left, s.Top, s.Width, s.Height);
-                break;
-            }
-            case ui::ElementKind::Label: {
-                const auto& l = static_cast<const ui::Label&>(*e);
-                auto& slot = labels_[&l];
-                if (!slot) {
-                    slot = std::make_unique<LabelEntry>();
-                    slot->id = static_cast<int>(labels_.size()) - 1;
-                }
-                LabelEntry& t = *slot;
-                // The page lays a label's letters out once per caption, font and size.
-                if (t.width != l.Width || t.height != l.Height || t.caption != l.Caption ||
-                    t.font.face != l.font.face || t.font.pixelHeight != l.font.pixelHeight ||
-                    t.font.color != l.font.color || t.font.bold != l.font.bold ||
-                    t.alignment != l.alignment || t.autoSize != l.AutoSize) {
-                    t.caption = l.Caption;
-                    t.font = l.font;
-                    t.alignment = l.alignment;
-                    t.autoSize = l.AutoSize;
-                    t.width = l.Width;
-                    t.height = l.Height;
-                    page_label_layout(
-                        t.id, t.caption.c_str(), t.font.face == ui::Font::Face::Arial ? 1 : 0,
-                        t.font.pixelHeight, Rgb(t.font.color), t.font.bold ? 1 : 0,
-                        AlignCode(t.alignment), t.autoSize ? 1 : 0, t.width, t.height);
-                }
-                page_label(t.id, l.Left, l.Top, l.asksForKey);
-                break;
-            }
-            case ui::ElementKind::Bar: {
-                const auto& b = static_cast<const ui::Bar&>(*e);
-                if (b.Width <= 0 || b.Height <= 0) break;
-                page_bar(b.Left, b.Top, b.Width, b.Height, Rgb(b.fill), b.outlined ? 1 : 0,
-                         Rgb(b.outline));
-                break;
-            }
-            case ui::ElementKind::Button:
-                break;  // real buttons of the page
-        }
-    }
-    page_end(win);
-}
-
-void Shell::Present() {
-    if (main_ != nullptr) Paint(*main_);
-}
-
 void Shell::MirrorWindow(WindowEntry& w) {
     ui::Window& window = *w.window;
     if (!w.isMain && window.closeRequested) {
@@ -312,15 +104,18 @@ void Shell::MirrorWindow(WindowEntry& w) {
     }
     const bool visible = w.isMain || window.Visible;
     if (!w.mirrored || w.caption != window.Caption || w.visible != visible ||
-        w.scale != window.scale || w.fullScreen != window.fullScreen) {
+        w.scale != window.scale || w.fullScreen != window.fullScreen ||
+        w.language != window.language) {
         const bool fullScreenChanged = w.mirrored && w.fullScreen != window.fullScreen;
         w.mirrored = true;
         w.caption = window.Caption;
         w.visible = visible;
         w.scale = window.scale;
         w.fullScreen = window.fullScreen;
+        w.language = window.language;
         page_window_state(WindowId(w), w.caption.c_str(), visible ? 1 : 0, w.scale,
-                          w.fullScreen ? 1 : 0, window.color.r, window.color.g, window.color.b);
+                          w.fullScreen ? 1 : 0, window.color.r, window.color.g, window.color.b,
+                          w.language.c_str());
         // Like any change of who has the keyboard: no key stays held across it.
         if (fullScreenChanged && w.isMain) ReleaseHeldKeys();
     }
@@ -479,172 +274,4 @@ void Shell::PageResized() {
     }
 }
 
-// Every input source ends here: the shell knows which keys are held.
-void Shell::KeyDown(int vk) {
-    ui::Window& w = *main_->window;
-    if (w.OnKeyDown) Dispatch([&w, vk] { w.OnKeyDown(vk); });
-}
-
-void Shell::KeyUp(int vk) {
-    ui::Window& w = *main_->window;
-    if (w.OnKeyUp) Dispatch([&w, vk] { w.OnKeyUp(vk); });
-}
-
-void Shell::StartRepeat(HeldKey& held, double delay) {
-    held.nextRepeat = WebPlatform::Now() + delay;
-    held.repeatTimer = emscripten_set_timeout(&Shell::OnRepeat, delay, &held);
-}
-
-void Shell::OnRepeat(void* data) {
-    auto& held = *static_cast<HeldKey*>(data);
-    held.repeatTimer = 0;
-    if (held.browserRepeats) return;
-    Shell& shell = *held.shell;
-    // Counted from when this repeat was due, so a late timer does not slow the rate.
-    const double late = std::max(0.0, WebPlatform::Now() - held.nextRepeat);
-    shell.StartRepeat(held, std::max(1.0, kRepeatIntervalMs - late));
-    shell.KeyDown(held.vk);
-}
-
-void Shell::Key(bool down, bool repeat, const std::string& code, const std::string& key) {
-    const int vk = VirtualKey(code, key);
-    // A repeat of a key the shell has not seen pressed (it was released when the page lost
-    // focus) tells that the browser repeats it.
-    Press(vk, down, repeat, repeat || !RepeatedByShell(vk));
-}
-
-void Shell::Input(int vk, bool down) {
-    // No browser repeats a held on-screen button or a controller's button.
-    Press(vk, down, false, false);
-}
-
-void Shell::Press(int vk, bool down, bool repeat, bool browserRepeats) {
-    if (main_ == nullptr || ended_ || menu_open_) return;
-    auto it = std::find_if(held_.begin(), held_.end(), [vk](const auto& h) { return h->vk == vk; });
-    if (down) {
-        if (it == held_.end()) {
-            held_.push_back(std::make_unique<HeldKey>(HeldKey{this, vk}));
-            HeldKey& h = *held_.back();
-            h.browserRepeats = browserRepeats;
-            if (!h.browserRepeats) StartRepeat(h, kRepeatDelayMs);
-        } else if (repeat && !(*it)->browserRepeats) {
-            // Where the browser repeats this key after all, its repeats replace the shell's.
-            (*it)->browserRepeats = true;
-            if ((*it)->repeatTimer != 0) emscripten_clear_timeout((*it)->repeatTimer);
-            (*it)->repeatTimer = 0;
-        } else if (!repeat && !browserRepeats) {
-            return;  // a second source holding the same key down
-        }
-        KeyDown(vk);
-        return;
-    }
-    if (it == held_.end()) return;  // its release was sent when the page lost focus
-    if ((*it)->repeatTimer != 0) emscripten_clear_timeout((*it)->repeatTimer);
-    held_.erase(it);
-    KeyUp(vk);
-}
-
-void Shell::ReleaseHeldKeys() {
-    if (main_ == nullptr) return;
-    std::vector<std::unique_ptr<HeldKey>> held;
-    held.swap(held_);
-    for (auto& h : held) {
-        if (h->repeatTimer != 0) emscripten_clear_timeout(h->repeatTimer);
-        KeyUp(h->vk);
-    }
-}
-
-std::string Shell::Describe(const std::string& window, const std::string& element) const {
-    for (const auto& w : windows_) {
-        if (w->window->Name != window) continue;
-        for (const ui::Element* e : w->window->elements) {
-            if (e == nullptr || e->Name != element) continue;
-            std::string out = "{\"kind\":\"";
-            out += KindName(e->kind);
-            out += "\",\"visible\":";
-            out += e->Visible ? "true" : "false";
-            char buf[96];
-            std::snprintf(buf, sizeof buf, ",\"left\":%d,\"top\":%d,\"width\":%d,\"height\":%d",
-                          e->Left, e->Top, e->Width, e->Height);
-            out += buf;
-            if (e->kind == ui::ElementKind::Sprite) {
-                const auto* p = static_cast<const ui::Sprite*>(e)->picture;
-                out += ",\"picture\":";
-                AppendJsonString(out, p != nullptr ? std::string(p->name) : std::string());
-            } else if (e->kind == ui::ElementKind::Label) {
-                out += ",\"caption\":";
-                AppendJsonString(out, static_cast<const ui::Label*>(e)->Caption);
-            }
-            out += '}';
-            return out;
-        }
-    }
-    return "null";
-}
-
-std::string Shell::HintAt(int id, int x, int y) const {
-    if (id < 0 || id >= static_cast<int>(windows_.size())) return {};
-    const ui::Window& window = *windows_[static_cast<std::size_t>(id)]->window;
-    for (auto it = window.elements.rbegin(); it != window.elements.rend(); ++it) {
-        const ui::Element* e = *it;
-        if (e == nullptr || !e->Visible || e->kind != ui::ElementKind::Sprite) continue;
-        if (x < e->Left || y < e->Top || x >= e->Left + e->Width || y >= e->Top + e->Height)
-            continue;
-        const auto& s = static_cast<const ui::Sprite&>(*e);
-        if (!s.Hint.empty()) return s.Hint;
-    }
-    return {};
-}
-
 }  // namespace ui::web
-
-// What the page calls.
-extern "C" {
-
-// Whether a frame ran (an open menu holds it).
-EMSCRIPTEN_KEEPALIVE int web_frame() {
-    auto* s = ui::web::Shell::instance();
-    return s != nullptr && s->Frame() ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE void web_key(int down, int repeat, const char* code, const char* key) {
-    if (auto* s = ui::web::Shell::instance()) s->Key(down != 0, repeat != 0, code, key);
-}
-// A key held on the page's own controls or a game controller, by its virtual-key code.
-EMSCRIPTEN_KEEPALIVE void web_input(int vk, int down) {
-    if (auto* s = ui::web::Shell::instance()) s->Input(vk, down != 0);
-}
-EMSCRIPTEN_KEEPALIVE void web_release_keys() {
-    if (auto* s = ui::web::Shell::instance()) s->ReleaseHeldKeys();
-}
-EMSCRIPTEN_KEEPALIVE void web_menu_open(int open) {
-    if (auto* s = ui::web::Shell::instance()) s->MenuOpen(open != 0);
-}
-EMSCRIPTEN_KEEPALIVE void web_menu_click(int id) {
-    if (auto* s = ui::web::Shell::instance()) s->MenuClick(id);
-}
-EMSCRIPTEN_KEEPALIVE void web_timer(int id) {
-    if (auto* s = ui::web::Shell::instance()) s->TimerTick(id);
-}
-EMSCRIPTEN_KEEPALIVE void web_button(int id) {
-    if (auto* s = ui::web::Shell::instance()) s->ButtonClick(id);
-}
-EMSCRIPTEN_KEEPALIVE void web_close_window(int id) {
-    if (auto* s = ui::web::Shell::instance()) s->CloseWindow(id);
-}
-EMSCRIPTEN_KEEPALIVE void web_resized() {
-    if (auto* s = ui::web::Shell::instance()) s->PageResized();
-}
-// The answers live until the next call of the same function.
-EMSCRIPTEN_KEEPALIVE const char* web_describe(const char* window, const char* element) {
-    static std::string out;
-    auto* s = ui::web::Shell::instance();
-    out = s != nullptr ? s->Describe(window, element) : "null";
-    return out.c_str();
-}
-EMSCRIPTEN_KEEPALIVE const char* web_hint(int window, int x, int y) {
-    static std::string out;
-    auto* s = ui::web::Shell::instance();
-    out = s != nullptr ? s->HintAt(window, x, y) : "";
-    return out.c_str();
-}
-}
