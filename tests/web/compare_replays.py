@@ -1,5 +1,6 @@
 """The replay runner compiled to WebAssembly plays every scenario of tests/replays to the same
-trace, byte for byte, as the native runner, and as the reference trace beside it.
+trace, byte for byte, as the native runner, and as the reference trace beside it; and with
+--sounds to the same list of cues as the native runner and the reference NAME.sounds.
     python3 tests/web/compare_replays.py build-web/tassik-replay.js [NATIVE_TASSIK_REPLAY]"""
 
 import difflib
@@ -30,13 +31,15 @@ def main():
         print("no scenarios in tests/replays")
         return 1
     failed = 0
-    for scn in scenarios:
-        name = os.path.basename(scn)
-        code, trace = run(["node", web, scn])
-        with open(scn[:-4] + ".trace", "rb") as f:
+    runs = [(scn, flags, ext) for scn in scenarios
+            for flags, ext in (([], ".trace"), (["--sounds"], ".sounds"))]
+    for scn, flags, ext in runs:
+        name = os.path.basename(scn[:-4]) + ext
+        code, trace = run(["node", web, *flags, scn])
+        with open(scn[:-4] + ext, "rb") as f:
             against = [("reference", 0, f.read())]
         if native:
-            against.append(("native",) + run([native, scn]))
+            against.append(("native",) + run([native, *flags, scn]))
         for what, native_code, expected in against:
             if code != native_code or trace != expected:
                 failed += 1
@@ -44,8 +47,8 @@ def main():
                       f"{what} trace (exit {native_code})\n{first_difference(expected, trace)}")
                 break
         else:
-            frames = trace.count(b"\n")
-            print(f"ok   {name}: {len(trace)} bytes, {frames} frames")
+            lines = trace.count(b"\n")
+            print(f"ok   {name}: {len(trace)} bytes, {lines} lines")
     # An unreadable scenario fails the same way in both.
     missing = os.path.join(ROOT, "tests", "replays", "no-such-scenario.scn")
     code, _ = run(["node", web, missing])

@@ -2,6 +2,9 @@
 //   tassik-sounds --effects DIR          every effect as DIR/NAME.wav, and a table of figures
 //   tassik-sounds --busy SECONDS FILE    a busy stretch of play, mixed, as a WAV file
 //   tassik-sounds --scenario SCN FILE    a replay scenario's sound, as a WAV file
+//   tassik-sounds --schedule SCN FILE    the same as raw 16-bit samples, and on standard
+//                                        output each start as "POSITION EFFECT", for
+//                                        mixing the same starts elsewhere
 // The figures: length, peak and RMS of each effect (RMS of a full-scale sine is -3 dBFS).
 
 #include <cmath>
@@ -71,7 +74,8 @@ int main(int argc, char** argv) {
         std::printf("%d cues\n", cues);
         return Write(samples, argv[3]);
     }
-    if (argc == 4 && std::strcmp(argv[1], "--scenario") == 0) {
+    const bool schedule = argc == 4 && std::strcmp(argv[1], "--schedule") == 0;
+    if (schedule || (argc == 4 && std::strcmp(argv[1], "--scenario") == 0)) {
         std::ifstream in(argv[2]);
         if (!in) {
             std::fprintf(stderr, "tassik-sounds: cannot read %s\n", argv[2]);
@@ -80,14 +84,28 @@ int main(int argc, char** argv) {
         const sound::Bank bank;
         replay::Session session;
         soundtool::Recorder rec(session, bank);
+        if (schedule) {
+            rec.mixer().onStart = [](void*, const sound::Mixer::Started& st) {
+                std::printf("%llu %d\n", static_cast<unsigned long long>(st.at), st.id);
+            };
+        }
         std::string line, error;
         replay::Event e;
         while (std::getline(in, line)) {
             if (replay::ParseLine(line, e, error) == replay::ParseResult::Event) rec.Play(e);
         }
-        return Write(rec.samples(), argv[3]);
+        if (!schedule) return Write(rec.samples(), argv[3]);
+        std::FILE* f = std::fopen(argv[3], "wb");
+        if (f == nullptr) return 1;
+        for (std::int16_t v : rec.samples()) {
+            const auto u = static_cast<std::uint16_t>(v);
+            std::fputc(u & 0xFF, f);
+            std::fputc(u >> 8, f);
+        }
+        return std::fclose(f) == 0 ? 0 : 1;
     }
-    std::fprintf(
-        stderr, "usage: tassik-sounds --effects DIR | --busy SECONDS FILE | --scenario SCN FILE\n");
+    std::fprintf(stderr,
+                 "usage: tassik-sounds --effects DIR | --busy SECONDS FILE | --scenario SCN FILE | "
+                 "--schedule SCN FILE\n");
     return 2;
 }

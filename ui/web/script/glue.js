@@ -106,6 +106,11 @@ function Exported() {
         openPanel: () => (w => w ? w.id : null)(OpenPanel()),
         controlsShown: () => controlsShown,
         pollPads: PollPads,
+        cue: Cue,
+        sound: SoundOn,
+        soundState: SoundState,
+        askMixer: AskMixer,
+        renderOffline: RenderOffline,
         menuId: (caption) => menus.findIndex((m) => m && m.text && m.text.textContent === caption),
     };
 }
