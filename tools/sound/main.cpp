@@ -70,8 +70,11 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--busy") == 0) {
         const sound::Bank bank;
         int cues = 0;
-        const auto samples = soundtool::BusyPlay(bank, std::atoi(argv[2]), 1, &cues);
-        std::printf("%d cues\n", cues);
+        std::int64_t ns = 0;
+        const int seconds = std::atoi(argv[2]);
+        const auto samples = soundtool::BusyPlay(bank, seconds, 1, &cues, &ns);
+        std::printf("%d cues; mixing took %.2f ms for %d s of sound: %.4f %% of a core\n", cues,
+                    double(ns) / 1e6, seconds, 100.0 * double(ns) / (1e9 * seconds));
         return Write(samples, argv[3]);
     }
     const bool schedule = argc == 4 && std::strcmp(argv[1], "--schedule") == 0;

@@ -1,5 +1,7 @@
 #include "tools/sound/play.h"
 
+#include <chrono>
+
 #include "sound/fixed.h"
 #include "tools/replay/event_stream.h"
 
@@ -27,11 +29,15 @@ void Recorder::CatchUp() {
     const std::size_t n = static_cast<std::size_t>(due) - samples_.size();
     const std::size_t at = samples_.size();
     samples_.resize(at + n);
+    const auto t0 = std::chrono::steady_clock::now();
     mixer_.Render(samples_.data() + at, static_cast<int>(n));
+    mix_ns_ +=
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0)
+            .count();
 }
 
 std::vector<std::int16_t> BusyPlay(const sound::Bank& bank, int seconds, std::uint64_t seed,
-                                   int* cues) {
+                                   int* cues, std::int64_t* mixNanos) {
     replay::Session session;
     Recorder rec(session, bank);
     for (const replay::Event& e : replay::SetupEvents(1, false, 0))
@@ -48,6 +54,7 @@ std::vector<std::int16_t> BusyPlay(const sound::Bank& bank, int seconds, std::ui
     std::vector<std::int16_t> out = rec.samples();
     if (out.size() > wanted) out.resize(wanted);
     if (cues != nullptr) *cues = rec.cues();
+    if (mixNanos != nullptr) *mixNanos = rec.mixNanos();
     return out;
 }
 

@@ -22,6 +22,8 @@ class Recorder {
     const std::vector<std::int16_t>& samples() const { return samples_; }
     sound::Mixer& mixer() { return mixer_; }
     int cues() const { return cues_; }
+    // Time spent in the mixer, in nanoseconds of the steady clock.
+    std::int64_t mixNanos() const { return mix_ns_; }
 
   private:
     void CatchUp();
@@ -32,11 +34,12 @@ class Recorder {
     std::vector<std::int16_t> samples_;
     std::uint32_t start_ms_;
     int cues_ = 0;
+    std::int64_t mix_ns_ = 0;
 };
 
 // A busy stretch of play: the soak's aimed player on level 1 and on, for `seconds` of the
 // game's clock, Sound never switched off. Returns the samples.
 std::vector<std::int16_t> BusyPlay(const sound::Bank& bank, int seconds, std::uint64_t seed,
-                                   int* cues = nullptr);
+                                   int* cues = nullptr, std::int64_t* mixNanos = nullptr);
 
 }  // namespace soundtool
