@@ -84,6 +84,28 @@ class SoundTest(BrowserCase):
         after = page.eval("TassikPage.askMixer()")
         self.assertGreater(after["position"], before["position"], "the context plays on")
 
+    def test_cue_to_output_figures(self):
+        """Printed, not held: the message to the audio thread and back, and the latencies the
+        context reports; a cue waits for the next block of 128 samples (5.8 ms) besides."""
+        page = self.open()
+        self.key(page, "F2", "F2", 113)
+        self.key(page, "F2", "F2", 113, down=False)
+        page.wait_for("TassikPage.soundState().ready")
+        figures = page.eval("""(async () => {
+            const trips = [];
+            for (let i = 0; i < 20; i++) {
+                const t0 = performance.now();
+                await TassikPage.askMixer();
+                trips.push(performance.now() - t0);
+            }
+            trips.sort((a, b) => a - b);
+            return {trip: trips[10], worst: trips[19], ...TassikPage.soundLatency()};
+        })()""")
+        print(f"\nbrowser: message to the audio thread and back {figures['trip']:.1f} ms "
+              f"(worst {figures['worst']:.1f}); base latency {figures['base'] * 1000:.1f} ms, "
+              f"output latency {figures['output'] * 1000:.1f} ms", file=sys.stderr)
+        self.assertGreater(figures["trip"], 0)
+
     def test_sound_off_suspends_the_context_and_plays_no_cue(self):
         page = self.open()
         self.key(page, "F2", "F2", 113)

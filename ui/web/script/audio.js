@@ -88,6 +88,12 @@ function SoundState() {
     };
 }
 
+// The delays the context itself reports, in seconds: its processing and the way out.
+function SoundLatency() {
+    const c = sound.context;
+    return {base: c ? c.baseLatency || 0 : 0, output: c ? c.outputLatency || 0 : 0};
+}
+
 // What the mixer on the audio thread has done: its starts, its position, its tables' hash.
 function AskMixer() {
     if (!sound.node) return Promise.resolve(null);

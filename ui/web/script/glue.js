@@ -109,6 +109,7 @@ function Exported() {
         cue: Cue,
         sound: SoundOn,
         soundState: SoundState,
+        soundLatency: SoundLatency,
         askMixer: AskMixer,
         renderOffline: RenderOffline,
         menuId: (caption) => menus.findIndex((m) => m && m.text && m.text.textContent === caption),
