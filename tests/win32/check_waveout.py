@@ -1,7 +1,8 @@
 """The Windows sound output under wine: built with mingw-w64, played with no device (it must
 start, say so and end cleanly), into an ALSA file plugin (the device must get exactly the
 mixer's samples) and with Sound off (the device must get silence).
-    python3 tests/win32/check_waveout.py BUILD_DIR"""
+Also: the effects made by this build are the native ones (their hash).
+    python3 tests/win32/check_waveout.py BUILD_DIR NATIVE_TASSIK_SOUNDS"""
 
 import os
 import subprocess
@@ -45,6 +46,15 @@ def main():
         nonlocal failed
         failed += 1
         print("FAIL " + message)
+
+    done = subprocess.run(["wine", exe, "hash"], env=env, capture_output=True, text=True,
+                          timeout=240)
+    native = subprocess.run([sys.argv[2], "--effects", build], capture_output=True, text=True,
+                            check=True).stdout.split()[-1]
+    if done.stdout.strip() != native:
+        fail(f"the effects under wine hash to {done.stdout.strip()!r}, natively {native}")
+    else:
+        print(f"ok   the effects under wine are the native ones (hash {native})")
 
     # No device: ALSA has nothing to open.
     if os.path.exists(asoundrc):

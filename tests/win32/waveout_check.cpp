@@ -3,6 +3,7 @@
 // then the mixer's own samples for the same starts written beside what the device got.
 //   waveout_check.exe EXPECTED.raw [off]   exit 0 and "open" or "no device" on standard output;
 //   with "off" the window's Sound option is off from the start.
+//   waveout_check.exe hash   the hash of the effects as this build makes them
 
 #include <windows.h>
 
@@ -28,6 +29,10 @@ int main(int argc, char** argv) {
             if (c.Name == name) window.Play(c);
     };
 
+    if (std::string(argv[1]) == "hash") {
+        std::printf("%08x\n", sound::Bank().Hash());
+        return 0;
+    }
     ui::win32::WaveOutAudio audio(window);
     if (!audio.open()) {
         cue("mine");  // a game without a device plays on
@@ -59,7 +64,16 @@ int main(int argc, char** argv) {
     if (f == nullptr) return 1;
     std::fwrite(want.data(), 2, want.size(), f);
     std::fclose(f);
-    std::printf("open: %zu starts, %llu samples\n", starts.size(),
-                static_cast<unsigned long long>(made));
+    long long sum = 0, worst = 0;
+    for (const auto& s : starts) {
+        sum += s.waitMicros;
+        worst = s.waitMicros > worst ? s.waitMicros : worst;
+    }
+    // What a cue waits for the block that starts it; the device holds kBlocks - 1 blocks
+    // ahead of that one, and the limiter looks 64 samples ahead.
+    std::printf("open: %zu starts, %llu samples, cue to block mean %.1f ms worst %.1f ms\n",
+                starts.size(), static_cast<unsigned long long>(made),
+                starts.empty() ? 0.0 : double(sum) / double(starts.size()) / 1000.0,
+                double(worst) / 1000.0);
     return 0;
 }

@@ -8,6 +8,21 @@
 #include <array>
 
 namespace ui::win32 {
+namespace {
+
+std::int64_t NowMicros() {
+    static const LONGLONG frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f.QuadPart;
+    }();
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return static_cast<std::int64_t>(now.QuadPart / frequency * 1000000 +
+                                     now.QuadPart % frequency * 1000000 / frequency);
+}
+
+}  // namespace
 
 struct WaveOutAudio::Device {
     HWAVEOUT out = nullptr;
@@ -50,7 +65,9 @@ WaveOutAudio::WaveOutAudio(ui::Window& window)
     for (ui::Cue* c : window_.cues) {
         const int id = bank_->Find(c->Name);
         sound::Mixer* m = mixer_.get();
-        c->OnPlay = [m, id](const ui::Cue&) { m->Push(id); };
+        c->OnPlay = [m, id](const ui::Cue&) {
+            m->Push(id, static_cast<std::uint32_t>(NowMicros()));
+        };
     }
     enabled_ = window_.sound;
     mixer_->SetEnabled(enabled_);
@@ -76,6 +93,7 @@ void WaveOutAudio::Feed() {
             WAVEHDR& h = d.headers[static_cast<std::size_t>(d.next)];
             if ((h.dwFlags & WHDR_DONE) == 0 || stop_.load()) break;
             h.dwFlags &= ~static_cast<DWORD>(WHDR_DONE);
+            block_micros_.store(NowMicros());
             mixer_->Render(reinterpret_cast<std::int16_t*>(h.lpData), kBlock);
             waveOutWrite(d.out, &h, sizeof h);
             d.next = (d.next + 1) % kBlocks;
@@ -112,7 +130,10 @@ std::uint64_t WaveOutAudio::Close() {
 }
 
 void WaveOutAudio::OnStart(void* self, const sound::Mixer::Started& s) {
-    static_cast<WaveOutAudio*>(self)->starts_.Push(Heard{s.id, s.at, s.heard});
+    auto* a = static_cast<WaveOutAudio*>(self);
+    const auto now = static_cast<std::uint32_t>(a->block_micros_.load());
+    const auto wait = static_cast<std::int32_t>(now - s.stamp);
+    a->starts_.Push(Heard{s.id, s.at, wait, s.heard});
 }
 
 std::vector<WaveOutAudio::Heard> WaveOutAudio::TakeStarts() {

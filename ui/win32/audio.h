@@ -42,6 +42,7 @@ class WaveOutAudio {
     struct Heard {
         int id;
         std::uint64_t at;
+        std::int64_t waitMicros;  // from the game's Play to the block that began it
         bool heard;
     };
     std::vector<Heard> TakeStarts();
@@ -58,6 +59,7 @@ class WaveOutAudio {
     std::thread feeder_;
     std::atomic<bool> stop_{false};
     bool enabled_ = true;
+    std::atomic<std::int64_t> block_micros_{0};  // when the block being mixed began
     sound::SpscQueue<Heard, 4096> starts_;
 };
 
