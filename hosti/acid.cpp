@@ -44,6 +44,7 @@ void SpitAcid(Game& g) {
     gs.acid_dir = static_cast<std::int8_t>(f.luoti.Tag - 1);
     if (gs.acid_dir < 1) gs.acid_dir = 16;
     gs.acid_flying = true;
+    f.Play(f.cue.acid);
 }
 
 void AcidFlightStep(Game& g) {

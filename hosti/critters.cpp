@@ -56,6 +56,7 @@ void EatSugar(Game& g) {
     f.sokeri.Left = kSugarParked;
     // No cap: the bar may grow past the width it started the level with.
     f.kesto.Width = static_cast<std::int16_t>(f.kesto.Width + kSugarHealth);
+    f.Play(f.cue.sugar);
 }
 
 void kuoriainTimer(Game& g) {
@@ -71,6 +72,7 @@ void kuoriainTimer(Game& g) {
             break;
         case 2:
             f.koppis.CopyPicture(*koppis[2]);
+            f.Play(f.cue.beetle);  // a step on each of the two walking pictures
             break;
         case 3:
             f.koppis.CopyPicture(*koppis[1]);
@@ -82,6 +84,7 @@ void kuoriainTimer(Game& g) {
     if (gs.beetle_frame > 4) {
         f.koppis.CopyPicture(*koppis[3]);
         gs.beetle_frame = 1;
+        f.Play(f.cue.beetle);
     }
 
     f.koppis.Top = static_cast<std::int16_t>(f.koppis.Top - kBeetleRise);

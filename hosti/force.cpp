@@ -189,6 +189,7 @@ constexpr ui::MenuRow<TForce> kMenu[] = {
     Item(UI_ITEM(size2x), "size2x", 2, "2x").Radio(),
     Item(UI_ITEM(size3x), "size3x", 2, "3x").Radio(),
     Item(UI_ITEM(sizeFull), "sizeFull", 2, "Full Screen").Radio().Shortcut("F11"),
+    Item(UI_ITEM(Sound1), "Sound1", 1, "Sound").Checked(),
 
     Item(UI_ITEM(Help1), "Help1", 0, "Help"),
     Item(UI_ITEM(HowtoPlay1), "HowtoPlay1", 1, "How to Play").Shortcut("F1"),
@@ -201,6 +202,14 @@ constexpr ui::TimerRow<TForce> kTimers[] = {
     {UI_TIMER(sotilas_oikea), "sotilas_oikea", 100},
     {UI_TIMER(laajene), "laajene", 10},
     {UI_TIMER(kuoriain), "kuoriain", 100},
+};
+
+// The order here is the order a listener learns the names in; the replay runner prints them.
+constexpr ui::CueRow<TForce> kCues[] = {
+    {UI_CUE(cue.acid), "acid"},     {UI_CUE(cue.mine), "mine"},   {UI_CUE(cue.cloud), "cloud"},
+    {UI_CUE(cue.kill), "kill"},     {UI_CUE(cue.bite), "bite"},   {UI_CUE(cue.death), "death"},
+    {UI_CUE(cue.won), "won"},       {UI_CUE(cue.sugar), "sugar"}, {UI_CUE(cue.bee), "bee"},
+    {UI_CUE(cue.tunnel), "tunnel"}, {UI_CUE(cue.beetle), "beetle"},
 };
 // clang-format on
 
@@ -217,6 +226,7 @@ TForce::TForce() {
     ui::BuildElements<TForce>(*this, kElements, sotilas::FindPicture);
     ui::BuildTimers<TForce>(*this, kTimers);
     ui::BuildMenu<TForce>(*this, kMenu);
+    ui::BuildCues<TForce>(*this, kCues);
 }
 
 const char* TForce::DesignCaption(std::string_view name) {

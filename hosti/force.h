@@ -85,6 +85,21 @@ struct TForce : ui::Window {
     ui::Timer laajene;
     ui::Timer kuoriain;
 
+    // The sounds the game makes, one per effect; the shell decides what they sound like.
+    struct Cues {
+        ui::Cue acid;    // a drop spat
+        ui::Cue mine;    // a mine laid
+        ui::Cue cloud;   // a mine burst into a poison cloud
+        ui::Cue kill;    // an enemy killed
+        ui::Cue bite;    // the player bitten (every bitten frame; the mixer spaces them out)
+        ui::Cue death;   // the player's death
+        ui::Cue won;     // the level's last enemy killed
+        ui::Cue sugar;   // the sugar eaten
+        ui::Cue bee;     // the bee setting out
+        ui::Cue tunnel;  // the player going down a hole
+        ui::Cue beetle;  // a step of the beetle's walk
+    } cue;
+
     // The menu bar `valikko`.
     ui::MenuItem File1, NewGame1, Playlevel1, Level11, Level21, Level31, Level41, Level51, level61,
         N1, ExitGame1;
@@ -93,6 +108,8 @@ struct TForce : ui::Window {
     // Window Size: a desktop option of our own, whole-number zoom of the window, or the
     // whole screen.
     ui::MenuItem WindowSize1, size1x, size2x, size3x, sizeFull;
+    // Sound: a check item of our own, on at every start; off, the cues are not played.
+    ui::MenuItem Sound1;
     ui::MenuItem Help1, HowtoPlay1, N2, About1;
 };
 

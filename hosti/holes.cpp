@@ -141,6 +141,7 @@ void TunnelPlayer(Game& g, const ui::Sprite& hole) {
         break;
     }
     gs.in_hole = true;
+    f.Play(f.cue.tunnel);
 }
 
 void SwallowEnemies(Game& g) {

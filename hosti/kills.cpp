@@ -64,6 +64,7 @@ void KillEnemy(Game& g, ui::Sprite& enemy) {
     enemy.Visible = false;
     enemy.Left = kKilledPark;
     enemy.Top = kKilledPark;
+    f.Play(f.cue.kill);
 
     // A drop still in flight can kill the last enemy after the player has died: the kill
     // counts, but a dead player has not won the level.
@@ -77,6 +78,7 @@ void KillEnemy(Game& g, ui::Sprite& enemy) {
     ShowPrompt(f.etene);
     f.gameover.Visible = false;
     ShowResults(g);
+    f.Play(f.cue.won);
 }
 
 void PlaceAt(ui::Sprite& s, const ui::Sprite& where) {
@@ -95,6 +97,7 @@ void LaunchBee(Game& g) {
     f.bee1.Left = static_cast<std::int16_t>(g.platform.RandomBelow(f.ClientWidth - 11 + 1));
     gs.bee_flying = true;
     f.bee1.Visible = true;
+    f.Play(f.cue.bee);
 }
 
 void BiteStep(Game& g) {
@@ -111,6 +114,7 @@ void BiteStep(Game& g) {
 
     if (f.kesto.Width > 2) {
         f.kesto.Width = static_cast<std::int16_t>(f.kesto.Width - 2);
+        f.Play(f.cue.bite);
     } else {
         KillPlayer(g);
     }
@@ -127,6 +131,8 @@ void HazardZoneStep(Game& g) {
         if (!sotilas::Touches(f.mies, f.este[k])) continue;
         if (f.kesto.Width > 3) {
             f.kesto.Width = static_cast<std::int16_t>(f.kesto.Width - 2);
+            // A dead ant lying in a zone still loses width, but no longer feels it.
+            if (gs.game_on) f.Play(f.cue.bite);
         } else if (gs.game_on) {
             KillPlayer(g);
         }
@@ -150,6 +156,7 @@ void KillPlayer(Game& g) {
     if (gs.level == 1) BringBeetle(g, static_cast<std::int16_t>(f.ClientWidth - kBeetleFromRight));
     if (gs.level == 4) BringBeetle(g, kBeetleLeftLevel4);
     ShowResults(g);
+    f.Play(f.cue.death);
 }
 
 }  // namespace hosti

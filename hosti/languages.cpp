@@ -115,6 +115,7 @@ const Row kTexts[] = {
     // Our own Window Size submenu; its items "1x", "2x", "3x" read the same in both.
     {FORCE(WindowSize1), kDesign,  T("Ikkunan koko")},
     {FORCE(sizeFull),    kDesign,  T("Koko näyttö")},
+    {FORCE(Sound1),      kDesign,  T("Äänet")},
 };
 // clang-format on
 

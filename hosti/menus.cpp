@@ -118,4 +118,11 @@ void sizeFullClick(Game& g) {
     CheckWindowSize(f);
 }
 
+// The check mark mirrors the window's own switch, which the cues read.
+void Sound1Click(Game& g) {
+    TForce& f = g.Force;
+    f.sound = !f.sound;
+    f.Sound1.Checked = f.sound;
+}
+
 }  // namespace hosti

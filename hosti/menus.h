@@ -22,5 +22,7 @@ void About1Click(Game& g);
 void WindowSizeClick(Game& g, int scale);
 // Full Screen, and F11 from anywhere: fills the screen, or goes back to the size before.
 void sizeFullClick(Game& g);
+// Sound on and off; what is playing stops at once, and the play does not see it.
+void Sound1Click(Game& g);
 
 }  // namespace hosti

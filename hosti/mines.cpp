@@ -61,6 +61,7 @@ void DropMine(Game& g) {
     char text[8];
     std::snprintf(text, sizeof text, "x %d", static_cast<int>(gs.mines_left));
     f.pullot.Caption = text;
+    f.Play(f.cue.mine);
 }
 
 void TriggerMines(Game& g) {
@@ -82,6 +83,7 @@ void TriggerMines(Game& g) {
         // The one timer follows the newest cloud; cloud_step carries on from where it stands.
         f.PuffingCloud() = k;
         f.laajene.Enabled = true;
+        f.Play(f.cue.cloud);
     }
 }
 

@@ -44,6 +44,7 @@ void BindHandlers(Game& g) {
     f.size2x.OnClick = [&g] { WindowSizeClick(g, 2); };
     f.size3x.OnClick = [&g] { WindowSizeClick(g, 3); };
     f.sizeFull.OnClick = [&g] { sizeFullClick(g); };
+    f.Sound1.OnClick = [&g] { Sound1Click(g); };
     f.HowtoPlay1.OnClick = [&g] { HowtoPlay1Click(g); };
     f.About1.OnClick = [&g] { About1Click(g); };
 

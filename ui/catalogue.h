@@ -235,6 +235,21 @@ void BuildTimers(W& w, std::span<const TimerRow<W>> rows) {
     }
 }
 
+template <typename W>
+struct CueRow {
+    Cue& (*cue)(W&) = nullptr;
+    const char* name = nullptr;
+};
+
+template <typename W>
+void BuildCues(W& w, std::span<const CueRow<W>> rows) {
+    for (const CueRow<W>& row : rows) {
+        Cue& c = row.cue(w);
+        c.Name = row.name;
+        w.cues.push_back(&c);
+    }
+}
+
 // The caption a table gives the element, menu item or window of that name; null when the
 // tables give it none.
 template <typename W>
@@ -267,3 +282,4 @@ const char* DesignCaption(const WindowLook& window, std::span<const Row<W>> rows
     +[](Catalogued& w, int) -> ::ui::Element& { return static_cast<::ui::Button&>(w.member); }
 #define UI_ITEM(member) +[](Catalogued& w) -> ::ui::MenuItem& { return w.member; }
 #define UI_TIMER(member) +[](Catalogued& w) -> ::ui::Timer& { return w.member; }
+#define UI_CUE(member) +[](Catalogued& w) -> ::ui::Cue& { return w.member; }

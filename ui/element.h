@@ -131,6 +131,22 @@ struct Timer {
     std::function<void()> OnTimer;
 };
 
+// A sound a window can make, one per effect. The game plays it the way it shows a label;
+// which samples it stands for, and whether anyone hears it, is the shell's business. Playing
+// changes nothing the game reads.
+struct Cue {
+    std::string Name;
+    std::uint32_t plays = 0;  // how often the game played it since start-up
+    // Set by whoever listens (a shell's mixer, the replay runner); called at once, in the
+    // order the game plays its cues.
+    std::function<void(const Cue&)> OnPlay;
+
+    void Play() {
+        ++plays;
+        if (OnPlay) OnPlay(*this);
+    }
+};
+
 struct MenuItem {
     std::string Name;
     std::string Caption;  // UTF-8; an empty caption with `separator` set draws a line
@@ -177,6 +193,7 @@ struct Window {
     bool Opaque = false;      // changed rectangles are not cleared to the window colour first
     int scale = 1;            // whole-number zoom of the client area, a shell option
     bool fullScreen = false;  // the client area fills the screen instead, a shell option too
+    bool sound = true;        // the window's cues are heard, a shell option too
     // The language of the window's texts (a BCP 47 tag), for a shell that shows its own words
     // beside them or tells assistive technology how to read them.
     std::string language = "en";
@@ -184,6 +201,7 @@ struct Window {
     std::vector<Element*> elements;  // drawing order, bottom to top
     std::vector<MenuItem*> menu;     // the menu bar, empty for windows without one
     std::vector<Timer*> timers;
+    std::vector<Cue*> cues;
 
     std::function<void(int key)> OnKeyDown;
     std::function<void(int key)> OnKeyUp;
@@ -203,6 +221,10 @@ struct Window {
     void Redraw() {
         ++redraws;
         if (repaint) repaint();
+    }
+    // A cue of this window, played unless the player has turned the sound off.
+    void Play(Cue& cue) {
+        if (sound) cue.Play();
     }
 };
 

@@ -164,9 +164,9 @@ std::vector<std::string> Scenarios() {
     return names;
 }
 
-// One test for all scenarios, so that a new .scn file is played without the test list being
-// discovered again.
-TEST(ReplayTraces, EveryScenarioGivesItsReferenceTrace) {
+// Plays every scenario with the tool (`flags` before the file) and compares what it prints
+// with NAME`extension` beside the scenario, or rewrites that file.
+void CompareEveryScenario(const std::vector<std::string>& flags, const std::string& extension) {
     const std::vector<std::string> names = Scenarios();
     ASSERT_FALSE(names.empty()) << "no scenarios in " << kReplays;
     const char* update_env = std::getenv("TASSIK_UPDATE_REPLAYS");
@@ -174,8 +174,10 @@ TEST(ReplayTraces, EveryScenarioGivesItsReferenceTrace) {
     for (const std::string& name : names) {
         SCOPED_TRACE(name + ".scn");
         const fs::path scenario = kReplays / (name + ".scn");
-        const fs::path reference = kReplays / (name + ".trace");
-        const ToolRun r = RunReplay(scenario.string());
+        const fs::path reference = kReplays / (name + extension);
+        std::vector<std::string> args = flags;
+        args.push_back(scenario.string());
+        const ToolRun r = RunTool(args);
         EXPECT_EQ(r.exit_code, 0) << r.err;
         if (r.exit_code != 0) continue;
         if (update) {
@@ -197,9 +199,20 @@ TEST(ReplayTraces, EveryScenarioGivesItsReferenceTrace) {
             ADD_FAILURE() << "first difference in trace line " << i + 1
                           << "\n  expected: " << want[i] << "\n  actual:   " << got[i];
         } else {
-            EXPECT_EQ(got.size(), want.size()) << "frames in the trace";
+            EXPECT_EQ(got.size(), want.size()) << "lines in " << reference.filename();
         }
     }
+}
+
+// One test for all scenarios, so that a new .scn file is played without the test list being
+// discovered again.
+TEST(ReplayTraces, EveryScenarioGivesItsReferenceTrace) {
+    CompareEveryScenario({}, ".trace");
+}
+
+// The cues each scenario plays, frame by frame, against NAME.sounds.
+TEST(ReplaySounds, EveryScenarioGivesItsReferenceCueList) {
+    CompareEveryScenario({"--sounds"}, ".sounds");
 }
 
 TEST(ReplayTool, TraceLineHasTheColumnsInOrder) {

@@ -11,6 +11,8 @@ class QtEnvironment : public testing::Environment {
     QtEnvironment(int& argc, char** argv) : argc_(argc), argv_(argv) {}
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Every shell opens the sound device; tests that play are heard by no one.
+        if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
         app_ = new QApplication(argc_, argv_);
     }
     void TearDown() override {

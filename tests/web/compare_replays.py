@@ -1,5 +1,6 @@
 """The replay runner compiled to WebAssembly plays every scenario of tests/replays to the same
-trace, byte for byte, as the native runner, and as the reference trace beside it.
+trace, byte for byte, as the native runner, and as the reference trace beside it; and with
+--sounds to the same list of cues as the native runner and the reference NAME.sounds.
     python3 tests/web/compare_replays.py build-web/tassik-replay.js [NATIVE_TASSIK_REPLAY]"""
 
 import os

@@ -1,6 +1,7 @@
 """Plays every scenario of tests/replays with a replay runner built for another system (the
 WebAssembly one under node, the Windows one under wine) and requires, byte for byte, the
-reference trace beside the scenario and the native runner's trace and exit code.
+reference trace beside the scenario and the native runner's trace and exit code; and the same
+for the list of cues (--sounds, the reference NAME.sounds).
     python3 tools/replay/compare_traces.py [--native NATIVE_TASSIK_REPLAY] -- RUNNER [ARGS...]
 RUNNER ARGS... is the command that runs the foreign runner; the scenario's path, or "-" with
 the scenario on standard input, is added to it."""
@@ -49,14 +50,16 @@ def compare(runner, native, what_runs, stdin_check=True):
         frames = trace.count(b"\n")
         print(f"ok   {name}: {len(trace)} bytes, {frames} frames, exit {code}")
 
+    # Each scenario's trace, and with --sounds its list of cues (the reference NAME.sounds).
     for scn in scenarios:
-        name = os.path.basename(scn)
-        code, trace = run(runner + [scn])
-        with open(scn[:-4] + ".trace", "rb") as f:
-            against = [("reference", 0, f.read())]
-        if native:
-            against.append(("native",) + run([native, scn]))
-        check(name, code, trace, against)
+        for flags, ext in (([], ".trace"), (["--sounds"], ".sounds")):
+            name = os.path.basename(scn[:-4]) + ext
+            code, trace = run(runner + flags + [scn])
+            with open(scn[:-4] + ext, "rb") as f:
+                against = [("reference", 0, f.read())]
+            if native:
+                against.append(("native",) + run([native] + flags + [scn]))
+            check(name, code, trace, against)
 
     # Standard input, and a scenario that stops at a malformed line (exit 2, the frames before
     # it printed), read the same way by both.

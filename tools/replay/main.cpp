@@ -1,5 +1,6 @@
-// tassik-replay FILE: plays a scenario on a freshly started program with no window and prints
-// one trace line per frame. FILE "-" reads the scenario from standard input.
+// tassik-replay [--sounds] FILE: plays a scenario on a freshly started program with no window
+// and prints one trace line per frame, or with --sounds one line per frame in which cues
+// played. FILE "-" reads the scenario from standard input.
 
 #include <cerrno>
 #include <cstring>
@@ -23,13 +24,15 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
-    if (argc != 2) {
-        std::cerr << "usage: tassik-replay FILE   (FILE - reads standard input)\n";
+    const bool sounds = argc == 3 && std::string(argv[1]) == "--sounds";
+    if (argc != 2 && !sounds) {
+        std::cerr << "usage: tassik-replay [--sounds] FILE   (FILE - reads standard input)\n";
         return 2;
     }
-    const std::string path = argv[1];
+    const std::string path = argv[argc - 1];
     std::ios::sync_with_stdio(false);
-    if (path == "-") return replay::RunScenario(std::cin, "<stdin>", std::cout, std::cerr);
+    const auto run = sounds ? replay::RunScenarioSounds : replay::RunScenario;
+    if (path == "-") return run(std::cin, "<stdin>", std::cout, std::cerr);
 
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
@@ -42,5 +45,5 @@ int main(int argc, char** argv) {
                   << "\n";
         return 2;
     }
-    return replay::RunScenario(in, path, std::cout, std::cerr);
+    return run(in, path, std::cout, std::cerr);
 }

@@ -1,5 +1,6 @@
 #include "tools/replay/replay.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <istream>
@@ -118,23 +119,24 @@ void Fnv(std::uint32_t& h, std::string_view text) {
 }
 
 void FnvMenu(std::uint32_t& h, const std::vector<ui::MenuItem*>& items,
-             const ui::MenuItem* leftOut) {
+             std::initializer_list<const ui::MenuItem*> leftOut) {
     for (const ui::MenuItem* m : items) {
-        if (m == leftOut) continue;
+        if (std::find(leftOut.begin(), leftOut.end(), m) != leftOut.end()) continue;
         Fnv(h, m->Caption);
         FnvMenu(h, m->items, leftOut);
     }
 }
 
 // One checksum over every text the main window shows: label captions and menu captions.
-// Full Screen came after the traces were recorded; its caption only follows the language,
-// which the trace shows anyway, so it is left out and the traces keep their checksums.
+// Full Screen and Sound came after the traces were recorded; their captions only follow the
+// language, which the trace shows anyway, so they are left out and the traces keep their
+// checksums.
 std::uint32_t TextChecksum(const hosti::TForce& f) {
     std::uint32_t h = 2166136261u;
     for (const ui::Element* e : f.elements) {
         if (e->kind == ui::ElementKind::Label) Fnv(h, static_cast<const ui::Label*>(e)->Caption);
     }
-    FnvMenu(h, f.menu, &f.sizeFull);
+    FnvMenu(h, f.menu, {&f.sizeFull, &f.Sound1});
     return h;
 }
 
@@ -340,11 +342,13 @@ std::string TraceLine(Session& s) {
     return line;
 }
 
-int RunScenario(std::istream& in, std::string_view name, std::ostream& out, std::ostream& err) {
-    Session session;
+namespace {
+
+// Reads and plays the scenario; `after_frame` sees the session after each frame.
+int PlayScenario(Session& session, std::istream& in, std::string_view name, std::ostream& out,
+                 std::ostream& err, const std::function<void()>& after_frame) {
     std::string text;
     std::string error;
-    std::string trace;
     long number = 0;
     while (std::getline(in, text)) {
         ++number;
@@ -359,11 +363,7 @@ int RunScenario(std::istream& in, std::string_view name, std::ostream& out, std:
             case ParseResult::Event:
                 break;
         }
-        session.Play(e, [&] {
-            trace = TraceLine(session);
-            trace += '\n';
-            out << trace;
-        });
+        session.Play(e, after_frame);
         if (session.closed()) {
             out.flush();
             err << name << ":" << number << ": the program has closed (" << Format(e)
@@ -373,6 +373,40 @@ int RunScenario(std::istream& in, std::string_view name, std::ostream& out, std:
     }
     out.flush();
     return 0;
+}
+
+}  // namespace
+
+int RunScenarioSounds(std::istream& in, std::string_view name, std::ostream& out,
+                      std::ostream& err) {
+    Session session;
+    // Cues gather here as they play and go out with the frame that follows them.
+    std::string heard;
+    for (ui::Cue* c : session.force().cues) {
+        c->OnPlay = [&heard](const ui::Cue& cue) {
+            heard += ' ';
+            heard += cue.Name;
+        };
+    }
+    std::string line;
+    return PlayScenario(session, in, name, out, err, [&] {
+        if (heard.empty()) return;
+        line = "f=" + std::to_string(session.frames());
+        line += heard;
+        line += '\n';
+        out << line;
+        heard.clear();
+    });
+}
+
+int RunScenario(std::istream& in, std::string_view name, std::ostream& out, std::ostream& err) {
+    Session session;
+    std::string trace;
+    return PlayScenario(session, in, name, out, err, [&] {
+        trace = TraceLine(session);
+        trace += '\n';
+        out << trace;
+    });
 }
 
 }  // namespace replay

@@ -19,10 +19,10 @@ namespace replay {
 
 // The menu items a scenario may click, by element name. ExitGame1 ends the program; level61
 // is there to be refused, as the menu refuses it.
-inline constexpr std::array<std::string_view, 21> kMenuNames = {
-    "NewGame1",   "Level11", "Level21",  "Level31",  "Level41",  "Level51",  "ExitGame1",
-    "normal1",    "faster2", "fastest2", "six_ants", "ten_ants", "English1", "Finnish1",
-    "HowtoPlay1", "About1",  "size1x",   "size2x",   "size3x",   "level61",  "sizeFull"};
+inline constexpr std::array<std::string_view, 22> kMenuNames = {
+    "NewGame1", "Level11",  "Level21",  "Level31",  "Level41",  "Level51",  "ExitGame1",  "normal1",
+    "faster2",  "fastest2", "six_ants", "ten_ants", "English1", "Finnish1", "HowtoPlay1", "About1",
+    "size1x",   "size2x",   "size3x",   "level61",  "sizeFull", "Sound1"};
 // The timers a scenario may tick, by name.
 inline constexpr std::array<std::string_view, 4> kTimerNames = {"sotilas_vasen", "sotilas_oikea",
                                                                 "laajene", "kuoriain"};
@@ -107,5 +107,11 @@ std::string TraceLine(Session& s);
 // 2 at the first malformed line (nothing after it is played).
 // `name` is the file's name in messages.
 int RunScenario(std::istream& in, std::string_view name, std::ostream& out, std::ostream& err);
+
+// The same, but writing instead of the trace one line for each frame in which cues played:
+// the frame number and the cues' names in the order they played ("f=57 kill won"). A cue
+// played between frames (a key, a menu, a timer) belongs to the next frame.
+int RunScenarioSounds(std::istream& in, std::string_view name, std::ostream& out,
+                      std::ostream& err);
 
 }  // namespace replay

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "ui/qt/audio.h"
 #include "ui/qt/client_view.h"
 #include "ui/qt/convert.h"
 #include "ui/qt/gamepad.h"
@@ -33,6 +34,7 @@ Shell::~Shell() {
     if (platform_ != nullptr) platform_->SetPresentHook({});
     if (qApp != nullptr) qApp->removeEventFilter(this);
     gamepad_.reset();
+    audio_.reset();
     timers_.StopAll();
     // The game's windows outlive the shell.
     for (auto& w : windows_)
@@ -54,6 +56,7 @@ void Shell::SetApplicationTitle(const std::string& title) {
 void Shell::Mirror() {
     menus_.Mirror();
     timers_.Mirror();
+    if (audio_ != nullptr) audio_->Mirror();
     for (auto& w : windows_)
         MirrorWindow(*w);
 

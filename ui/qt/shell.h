@@ -22,6 +22,7 @@ class QWidget;
 
 namespace ui::qt {
 
+class Audio;
 class Gamepad;
 class QtPlatform;
 
@@ -61,6 +62,8 @@ class Shell : public QObject {
     HeldKeys& keys() { return keys_; }
     // The game controllers; they reach the game through keys() as well.
     Gamepad* gamepad() const { return gamepad_.get(); }
+    // The main window's cues, heard.
+    Audio* audio() const { return audio_.get(); }
 
     // Views for tests and tools.
     QMainWindow* mainWindow() const;
@@ -116,6 +119,7 @@ class Shell : public QObject {
     QTimer* frame_timer_ = nullptr;
     QTimer* repeat_timer_ = nullptr;  // the next made-up key repeat
     std::unique_ptr<Gamepad> gamepad_;
+    std::unique_ptr<Audio> audio_;
     std::vector<std::function<void()>> deferred_;
     bool in_frame_ = false;
     bool presented_ = false;

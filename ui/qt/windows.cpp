@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "ui/fit.h"
+#include "ui/qt/audio.h"
 #include "ui/qt/client_view.h"
 #include "ui/qt/convert.h"
 #include "ui/qt/desktop_keys.h"
@@ -96,6 +97,7 @@ void Shell::AddMainWindow(ui::Window& window) {
     QObject::connect(repeat_timer_, &QTimer::timeout, [this] { keys_.Repeat(); });
     keys_.SetRate(DesktopRepeatRate());
     gamepad_ = std::make_unique<Gamepad>([this](int vk, bool down) { ControllerKey(vk, down); });
+    audio_ = std::make_unique<Audio>(window);
     Mirror();
 }
 

@@ -42,7 +42,8 @@ file(WRITE ${OUT}/load.json "{\"files\":{${loaded}},\"atlas\":${atlas}}\n")
 # all, so that any change of any file makes a new cache.
 # Only the page's own files: the folder also holds the node replay runner and the build's marks.
 file(GLOB files RELATIVE ${OUT} ${OUT}/assets/* ${OUT}/icons/* ${OUT}/fonts/*)
-list(APPEND files index.html load.json shell.js tassik.css tassik.webmanifest tassik.js tassik.wasm)
+list(APPEND files index.html load.json shell.js tassik.css tassik.webmanifest tassik.js tassik.wasm
+  tassik-audio.wasm tassik-worklet.js)
 list(SORT files)
 set(entries "")
 set(all "")

@@ -2,6 +2,7 @@
 
 #include <emscripten/eventloop.h>
 
+#include "ui/web/audio.h"
 #include "ui/web/page_calls.h"
 #include "ui/web/shell_entries.h"
 
@@ -65,6 +66,7 @@ void Shell::AddMainWindow(ui::Window& window) {
         if (item != nullptr) BuildMenu(*item, -1);
     }
     AddTimers(window);
+    ConnectCues(window);
     Mirror();
 }
 
@@ -150,6 +152,7 @@ void Shell::MirrorWindow(WindowEntry& w) {
 }
 
 void Shell::Mirror() {
+    if (main_ != nullptr) MirrorSound(*main_->window);
     for (auto& m : menu_) {
         const ui::MenuItem& item = *m->item;
         if (!m->mirrored || m->caption != item.Caption || m->checked != item.Checked ||

@@ -112,6 +112,8 @@ Shell::Shell(WinPlatform* platform)
 
 Shell::~Shell() {
     if (platform_ != nullptr) platform_->SetPresentHook({});
+    // The feeder stops and the cues lose their listener before the windows go.
+    audio_.reset();
     for (auto& w : windows_) {
         w->window->repaint = nullptr;
         if (w->hwnd != nullptr) {
@@ -168,6 +170,7 @@ void Shell::AddMainWindow(ui::Window& window) {
         pads_->Poll(true);
         SetTimer(main_->hwnd, kPadTimer, kPadPollMs, nullptr);
     }
+    audio_ = std::make_unique<WaveOutAudio>(window);
     Mirror();
 }
 
@@ -224,6 +227,7 @@ void Shell::Mirror() {
     MirrorTimers();
     for (auto& w : windows_)
         MirrorWindow(*w);
+    if (audio_ != nullptr) audio_->Mirror();
     if (main_ != nullptr && main_->window->closeRequested) {
         main_->window->closeRequested = false;
         DestroyWindow(main_->hwnd);

@@ -12,6 +12,7 @@
 #include "ui/element.h"
 #include "ui/frame_log.h"
 #include "ui/held_keys.h"
+#include "ui/win32/audio.h"
 #include "ui/win32/gamepad.h"
 #include "ui/win32/menus.h"
 #include "ui/win32/paint.h"
@@ -111,6 +112,8 @@ class Shell {
     Painter painter_;
     HeldKeys keys_;
     std::unique_ptr<XInputPads> pads_;
+    // The main window's cues, heard through waveOut; silent where there is no device.
+    std::unique_ptr<WaveOutAudio> audio_;
     HWND tooltip_ = nullptr;
     std::wstring hint_;
     unsigned pad_polls_ = 0;

@@ -110,6 +110,12 @@ function Exported() {
         // How the playfield is enlarged: n device pixels a game pixel, or sharp scaling.
         playfield: () => (w => ({n: w.n, sharp: !!w.big}))(windows.find((w) => w && w.main)),
         pollPads: PollPads,
+        cue: Cue,
+        sound: SoundOn,
+        soundState: SoundState,
+        soundLatency: SoundLatency,
+        askMixer: AskMixer,
+        renderOffline: RenderOffline,
         menuId: (caption) => menus.findIndex((m) => m && m.text && m.text.textContent === caption),
     };
 }

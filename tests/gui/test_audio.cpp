@@ -1,0 +1,266 @@
+// The desktop's sound through SDL: what the shell hands the device is exactly what the mixer
+// makes of the game's cues, Sound off hands it silence, and without a device the game plays
+// on without a word on stderr.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QMainWindow>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sound/mixer.h"
+#include "tests/core/program_fixture.h"
+#include "ui/qt/audio.h"
+#include "ui/qt/shell.h"
+#include "ui/vkeys.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Environment variables for one test, put back as they were afterwards.
+class Env {
+  public:
+    void Set(const char* name, const std::string& value) {
+        const char* old = std::getenv(name);
+        saved_.push_back({name, old != nullptr, old != nullptr ? old : ""});
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~Env() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->had)
+                ::setenv(it->name, it->value.c_str(), 1);
+            else
+                ::unsetenv(it->name);
+        }
+    }
+
+  private:
+    struct Saved {
+        const char* name;
+        bool had;
+        std::string value;
+    };
+    std::vector<Saved> saved_;
+};
+
+std::vector<std::int16_t> ReadSamples(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::int16_t> s(bytes.size() / 2);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        s[i] = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                         (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+    }
+    return s;
+}
+
+fs::path TempFile(const std::string& name) {
+    return fs::path(testing::TempDir()) / (name + "-" + std::to_string(::getpid()) + ".raw");
+}
+
+// The opening of level 1 as a player makes it: New Game, a mine laid at once, then Ctrl
+// held (its repeats before every frame) while the ant walks up, at the game's own pace.
+struct Opening {
+    std::vector<ui::qt::Audio::Heard> starts;
+    std::uint64_t rendered = 0;
+    std::uint32_t cues = 0;
+    bool open = false;
+    std::string driver;
+};
+
+Opening PlayOpening(bool sound_off) {
+    testing_support::Program program;
+    hosti::TForce& f = program.f();
+    Opening o;
+    {
+        ui::qt::Shell shell;
+        shell.AddMainWindow(f);
+        ui::qt::Audio* audio = shell.audio();
+        o.open = audio != nullptr && audio->open();
+        if (audio != nullptr) o.driver = audio->driver();
+        if (sound_off) {
+            f.Sound1.Click();
+            shell.Mirror();
+        }
+        f.NewGame1.Click();
+        shell.Mirror();
+        shell.RunFrame();
+        program.KeyDown(ui::VK_SHIFT);
+        program.KeyUp(ui::VK_SHIFT);
+        program.KeyDown(ui::VK_UP);
+        for (int frame = 0; frame < 45; ++frame) {
+            program.KeyDown(ui::VK_CONTROL);
+            shell.RunFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        program.KeyUp(ui::VK_CONTROL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        for (const ui::Cue* c : f.cues)
+            o.cues += c->plays;
+        if (audio != nullptr) {
+            // Closing stops the device's thread and its file; what was rendered by then is
+            // all there is.
+            o.starts = audio->TakeStarts();
+            o.rendered = audio->Close();
+            auto late = audio->TakeStarts();
+            o.starts.insert(o.starts.end(), late.begin(), late.end());
+        }
+    }
+    return o;
+}
+
+TEST(DesktopSound, TheDeviceGetsExactlyTheMixersSamplesOfAPlayedOpening) {
+    const fs::path file = TempFile("tassik-sound-disk");
+    Env env;
+    env.Set("SDL_AUDIODRIVER", "disk");
+    env.Set("SDL_DISKAUDIOFILE", file.string());
+    env.Set("SDL_DISKAUDIODELAY", "0");
+    const Opening o = PlayOpening(false);
+    ASSERT_TRUE(o.open) << "SDL's disk driver did not open";
+    EXPECT_EQ(o.driver, "disk");
+
+    // The same starts at the same places, mixed again here.
+    const sound::Bank bank;
+    sound::Mixer m(bank);
+    std::vector<std::int16_t> want(static_cast<std::size_t>(o.rendered));
+    std::uint64_t at = 0;
+    int heard = 0;
+    for (const auto& s : o.starts) {
+        ASSERT_GE(s.at, at);
+        m.Render(want.data() + at, static_cast<int>(s.at - at));
+        at = s.at;
+        m.Push(s.id);
+        heard += s.heard ? 1 : 0;
+    }
+    m.Render(want.data() + at, static_cast<int>(o.rendered - at));
+
+    const std::vector<std::int16_t> got = ReadSamples(file);
+    fs::remove(file);
+    ASSERT_GE(got.size(), want.size());
+    // Blocks the device played before the mixer's first one (while it was still paused) are
+    // silence; after them comes the mixer's stream, sample for sample.
+    const std::size_t lead = got.size() - want.size();
+    for (std::size_t i = 0; i < lead; ++i)
+        ASSERT_EQ(got[i], 0) << i;
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < want.size(); ++i)
+        differ += got[lead + i] != want[i] ? 1 : 0;
+    EXPECT_EQ(differ, 0u) << "of " << want.size() << " samples";
+
+    // The opening did sound: the mine, and the drops of the held Ctrl.
+    EXPECT_GE(o.starts.size(), 5u);
+    EXPECT_EQ(o.starts.size(), o.cues) << "every cue the game played reached the mixer";
+    EXPECT_GE(heard, 5);
+    int loud = 0;
+    for (std::int16_t s : want)
+        loud = std::max(loud, std::abs(int(s)));
+    EXPECT_GT(loud, 5000);
+}
+
+TEST(DesktopSound, SoundOffSendsDigitalSilence) {
+    const fs::path file = TempFile("tassik-sound-off");
+    Env env;
+    env.Set("SDL_AUDIODRIVER", "disk");
+    env.Set("SDL_DISKAUDIOFILE", file.string());
+    env.Set("SDL_DISKAUDIODELAY", "0");
+    const Opening o = PlayOpening(true);
+    ASSERT_TRUE(o.open);
+    EXPECT_EQ(o.cues, 0u) << "with Sound off the game plays no cue";
+    // The device may have taken a block or two before the option was switched off; from then
+    // on it is paused and the mixer is asked for nothing.
+    EXPECT_LE(o.rendered, 4u * ui::qt::Audio::kBlock);
+    const std::vector<std::int16_t> got = ReadSamples(file);
+    fs::remove(file);
+    std::size_t nonzero = 0;
+    for (std::int16_t s : got)
+        nonzero += s != 0 ? 1 : 0;
+    EXPECT_EQ(nonzero, 0u) << "of " << got.size();
+}
+
+// A sound card that is not there: the ALSA library complains on stderr as it looks, the
+// player's terminal must not show it, and the game runs as ever.
+TEST(DesktopSound, NoDeviceGivesARunningSilentGameAndNothingOnStderr) {
+    Env env;
+    env.Set("SDL_AUDIODRIVER", "alsa");
+    env.Set("AUDIODEV", "tassik_no_such_device");
+    const fs::path errFile = TempFile("tassik-stderr");
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    const int errFd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(errFd, 2);
+    ::close(errFd);
+
+    testing_support::Program program;
+    hosti::TForce& f = program.f();
+    bool open = true;
+    {
+        ui::qt::Shell shell;
+        const auto t0 = std::chrono::steady_clock::now();
+        shell.AddMainWindow(f);
+        const auto took = std::chrono::steady_clock::now() - t0;
+        open = shell.audio()->open();
+        f.NewGame1.Click();
+        shell.Mirror();
+        program.KeyDown(ui::VK_CONTROL);
+        for (int i = 0; i < 30; ++i)
+            shell.RunFrame();
+        std::fprintf(stdout, "starting the shell without a device took %lld ms\n",
+                     static_cast<long long>(
+                         std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+    }
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    std::ifstream in(errFile);
+    const std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove(errFile);
+
+    EXPECT_FALSE(open);
+    EXPECT_GE(f.cue.acid.plays, 1u) << "the game went on playing its cues";
+    EXPECT_TRUE(program.gs().game_on);
+    EXPECT_EQ(err, "");
+}
+
+}  // namespace
+
+namespace {
+
+// The delay from a cue to the block that starts it, with the disk driver at its own pace (a
+// block of 256 samples every 11.6 ms, as a sound card takes them). A figure, printed; the
+// test holds only that every cue was timed.
+TEST(DesktopSound, TriggerToBlockDelayFigures) {
+    const fs::path file = TempFile("tassik-sound-latency");
+    Env env;
+    env.Set("SDL_AUDIODRIVER", "disk");
+    env.Set("SDL_DISKAUDIOFILE", file.string());
+    const Opening o = PlayOpening(false);
+    fs::remove(file);
+    ASSERT_TRUE(o.open);
+    ASSERT_FALSE(o.starts.empty());
+    std::int64_t sum = 0, worst = 0;
+    for (const auto& s : o.starts) {
+        EXPECT_GE(s.waitMicros, 0);
+        sum += s.waitMicros;
+        worst = std::max(worst, s.waitMicros);
+    }
+    const double block = 1000.0 * ui::qt::Audio::kBlock / ui::qt::Audio::kRate;
+    const double ahead = 1000.0 * sound::Limiter::kLookAhead / ui::qt::Audio::kRate;
+    std::printf(
+        "cue to block: mean %.1f ms, worst %.1f ms over %zu cues; then %.1f ms of "
+        "look-ahead and the device's buffer (%.1f ms a block)\n",
+        double(sum) / double(o.starts.size()) / 1000.0, double(worst) / 1000.0, o.starts.size(),
+        ahead, block);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// Sound: the game's cues go to the mixer on the page's audio thread (tassik-worklet.js running
+// tassik-audio.wasm, the desktop's mixer compiled for the browser). A page may make sound only
+// after the player has done something, so the audio context is made, or woken, on a key, a
+// click or a touch; where the browser has no AudioWorklet the game plays on silent.
+
+const sound = {
+    context: null,
+    node: null,
+    module: null,
+    on: true,  // Options > Sound
+    replies: [],
+};
+
+function SoundModule() {
+    if (!sound.module) {
+        sound.module = fetch('tassik-audio.wasm')
+                           .then((r) => r.arrayBuffer())
+                           .then((bytes) => WebAssembly.compile(bytes));
+    }
+    return sound.module;
+}
+
+// The mixer as a node of `context`, playing into its speakers. `schedule` lists starts at
+// fixed sample positions (for rendering offline); the page's own node takes cues as they come.
+async function MixerNode(context, schedule) {
+    await context.audioWorklet.addModule('tassik-worklet.js');
+    const module = await SoundModule();
+    const node = new AudioWorkletNode(context, 'tassik-mixer', {
+        numberOfInputs: 0,
+        numberOfOutputs: 1,
+        outputChannelCount: [1],
+        processorOptions: {module, schedule},
+    });
+    node.connect(context.destination);
+    return node;
+}
+
+function StartSound() {
+    if (sound.context) {
+        if (sound.on && sound.context.state === 'suspended') sound.context.resume();
+        return;
+    }
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context || !window.AudioWorkletNode) return;
+    try {
+        sound.context = new Context({sampleRate: 22050, latencyHint: 'interactive'});
+    } catch (e) {
+        return;
+    }
+    const context = sound.context;
+    MixerNode(context, null)
+        .then((node) => {
+            sound.node = node;
+            node.port.onmessage = (e) => {
+                const reply = sound.replies.shift();
+                if (reply) reply(e.data);
+            };
+            node.port.postMessage({enable: sound.on});
+            if (!sound.on) context.suspend();
+        })
+        .catch(() => {
+            // No sound here: the game goes on without it.
+            sound.node = null;
+        });
+    if (sound.on && context.state === 'suspended') context.resume();
+}
+
+for (const type of ['keydown', 'pointerdown', 'touchstart'])
+    window.addEventListener(type, StartSound, {capture: true, passive: true});
+
+function Cue(id) {
+    if (sound.node && sound.on) sound.node.port.postMessage({cue: id});
+}
+
+// Off, the mixer makes nothing and the context stops asking for samples.
+function SoundOn(on) {
+    sound.on = on;
+    if (sound.node) sound.node.port.postMessage({enable: on});
+    if (sound.context && sound.node) on ? sound.context.resume() : sound.context.suspend();
+}
+
+function SoundState() {
+    return {
+        context: sound.context ? sound.context.state : 'none',
+        rate: sound.context ? sound.context.sampleRate : 0,
+        ready: !!sound.node,
+        on: sound.on,
+    };
+}
+
+// The delays the context itself reports, in seconds: its processing and the way out.
+function SoundLatency() {
+    const c = sound.context;
+    return {base: c ? c.baseLatency || 0 : 0, output: c ? c.outputLatency || 0 : 0};
+}
+
+// What the mixer on the audio thread has done: its starts, its position, its tables' hash.
+function AskMixer() {
+    if (!sound.node) return Promise.resolve(null);
+    return new Promise((resolve) => {
+        sound.replies.push(resolve);
+        sound.node.port.postMessage({ask: true});
+    });
+}
+
+// `length` samples of a fixed list of [position, effect] starts, rendered offline, as the
+// whole numbers the mixer made.
+async function RenderOffline(schedule, length) {
+    const context = new OfflineAudioContext(1, length, 22050);
+    await MixerNode(context, schedule);
+    const data = (await context.startRendering()).getChannelData(0);
+    const out = new Array(length);
+    for (let i = 0; i < length; i++)
+        out[i] = Math.round(data[i] * 32768);
+    return out;
+}

@@ -1,0 +1,147 @@
+#include "ui/win32/audio.h"
+
+#include <windows.h>
+
+// mmsystem.h builds on the types of windows.h.
+#include <mmsystem.h>
+
+#include <array>
+
+namespace ui::win32 {
+namespace {
+
+std::int64_t NowMicros() {
+    static const LONGLONG frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f.QuadPart;
+    }();
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return static_cast<std::int64_t>(now.QuadPart / frequency * 1000000 +
+                                     now.QuadPart % frequency * 1000000 / frequency);
+}
+
+}  // namespace
+
+struct WaveOutAudio::Device {
+    HWAVEOUT out = nullptr;
+    HANDLE done = nullptr;  // signalled by waveOut whenever it hands a block back
+    std::array<WAVEHDR, kBlocks> headers{};
+    std::array<std::array<std::int16_t, kBlock>, kBlocks> data{};
+    int next = 0;  // the block the device gives back next: the stream's order
+};
+
+WaveOutAudio::WaveOutAudio(ui::Window& window)
+    : window_(window),
+      bank_(std::make_unique<sound::Bank>()),
+      mixer_(std::make_unique<sound::Mixer>(*bank_)) {
+    mixer_->onStart = &WaveOutAudio::OnStart;
+    mixer_->onStartContext = this;
+
+    auto d = std::make_unique<Device>();
+    d->done = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    if (d->done == nullptr) return;
+    WAVEFORMATEX format{};
+    format.wFormatTag = WAVE_FORMAT_PCM;
+    format.nChannels = 1;
+    format.nSamplesPerSec = kRate;
+    format.wBitsPerSample = 16;
+    format.nBlockAlign = 2;
+    format.nAvgBytesPerSec = kRate * 2;
+    if (waveOutOpen(&d->out, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(d->done), 0,
+                    CALLBACK_EVENT) != MMSYSERR_NOERROR) {
+        CloseHandle(d->done);
+        return;
+    }
+    for (int i = 0; i < kBlocks; ++i) {
+        WAVEHDR& h = d->headers[static_cast<std::size_t>(i)];
+        h.lpData = reinterpret_cast<LPSTR>(d->data[static_cast<std::size_t>(i)].data());
+        h.dwBufferLength = kBlock * sizeof(std::int16_t);
+        waveOutPrepareHeader(d->out, &h, sizeof h);
+    }
+    device_ = std::move(d);
+
+    for (ui::Cue* c : window_.cues) {
+        const int id = bank_->Find(c->Name);
+        sound::Mixer* m = mixer_.get();
+        c->OnPlay = [m, id](const ui::Cue&) {
+            m->Push(id, static_cast<std::uint32_t>(NowMicros()));
+        };
+    }
+    enabled_ = window_.sound;
+    mixer_->SetEnabled(enabled_);
+    if (!enabled_) waveOutPause(device_->out);
+    // The first blocks go out from here; from then on the feeder refills what comes back.
+    for (WAVEHDR& h : device_->headers) {
+        mixer_->Render(reinterpret_cast<std::int16_t*>(h.lpData), kBlock);
+        waveOutWrite(device_->out, &h, sizeof h);
+    }
+    feeder_ = std::thread([this] { Feed(); });
+}
+
+WaveOutAudio::~WaveOutAudio() {
+    Close();
+}
+
+void WaveOutAudio::Feed() {
+    Device& d = *device_;
+    while (!stop_.load()) {
+        WaitForSingleObject(d.done, 100);
+        // Refilled in the order the device plays them, so the stream is the mixer's.
+        for (;;) {
+            WAVEHDR& h = d.headers[static_cast<std::size_t>(d.next)];
+            if ((h.dwFlags & WHDR_DONE) == 0 || stop_.load()) break;
+            h.dwFlags &= ~static_cast<DWORD>(WHDR_DONE);
+            block_micros_.store(NowMicros());
+            mixer_->Render(reinterpret_cast<std::int16_t*>(h.lpData), kBlock);
+            waveOutWrite(d.out, &h, sizeof h);
+            d.next = (d.next + 1) % kBlocks;
+        }
+    }
+}
+
+void WaveOutAudio::Mirror() {
+    if (device_ == nullptr || window_.sound == enabled_) return;
+    enabled_ = window_.sound;
+    mixer_->SetEnabled(enabled_);
+    // Off, nothing goes to the device at all.
+    if (enabled_)
+        waveOutRestart(device_->out);
+    else
+        waveOutPause(device_->out);
+}
+
+std::uint64_t WaveOutAudio::Close() {
+    if (device_ != nullptr) {
+        for (ui::Cue* c : window_.cues)
+            c->OnPlay = nullptr;
+        stop_.store(true);
+        SetEvent(device_->done);
+        if (feeder_.joinable()) feeder_.join();
+        waveOutReset(device_->out);
+        for (WAVEHDR& h : device_->headers)
+            waveOutUnprepareHeader(device_->out, &h, sizeof h);
+        waveOutClose(device_->out);
+        CloseHandle(device_->done);
+        device_.reset();
+    }
+    return mixer_->position();
+}
+
+void WaveOutAudio::OnStart(void* self, const sound::Mixer::Started& s) {
+    auto* a = static_cast<WaveOutAudio*>(self);
+    const auto now = static_cast<std::uint32_t>(a->block_micros_.load());
+    const auto wait = static_cast<std::int32_t>(now - s.stamp);
+    a->starts_.Push(Heard{s.id, s.at, wait, s.heard});
+}
+
+std::vector<WaveOutAudio::Heard> WaveOutAudio::TakeStarts() {
+    std::vector<Heard> out;
+    Heard h;
+    while (starts_.Pop(h))
+        out.push_back(h);
+    return out;
+}
+
+}  // namespace ui::win32
