@@ -134,6 +134,21 @@ class LoadingTest(BrowserCase):
                 self.assertEqual([e for e in page.console_errors()
                                   if not e.startswith("Failed to load resource")], [])
 
+    def test_a_finnish_browser_hears_the_loading_in_finnish(self):
+        server = self.fresh()
+        server.failing.add("/tassik.js")
+        agent = self.browser.send("Browser.getVersion")["userAgent"]
+        page = self.tab(server, before=lambda p: p.send(
+            "Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": "fi-FI,fi"}))
+        page.wait_for("(e => !!e && !e.hidden)(document.getElementById('load-error'))")
+        self.assertEqual(page.eval("document.documentElement.lang"), "fi")
+        self.assertEqual(page.eval("document.getElementById('load-what').textContent"),
+                         "Tassik ei voinut ladata tiedostoa tassik.js.")
+        self.assertEqual(page.eval("document.getElementById('load-retry').textContent"),
+                         "Yritä uudelleen")
+        self.assertTrue(page.eval(
+            "document.getElementById('load-text').textContent.startsWith('Ladataan')"))
+
     def test_a_first_visit_fetches_each_file_once(self):
         server = self.fresh()
         page = self.tab(server)

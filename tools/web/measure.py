@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Figures of the page: download size, time to the first painted frame, frame periods at each
-Game Speed and the browser's processor share while level 1 plays, in headless Chromium.
+"""Figures of the page: download size, time to the first painted frame (on localhost and on
+the mobile link Lighthouse assumes), frame periods at each Game Speed, and the main thread's
+milliseconds a frame and the browser's processor share while level 1 plays, beside a bare page
+that only blits a 512 by 384 picture at the same frame period, in headless Chromium.
 
 usage: tools/web/measure.py BUILD_WEB_FOLDER [--loads 5] [--frames 500] [--cpu-seconds 10]
 """
@@ -8,8 +10,10 @@ usage: tools/web/measure.py BUILD_WEB_FOLDER [--loads 5] [--frames 500] [--cpu-s
 import argparse
 import gzip
 import os
+import shutil
 import statistics
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -29,7 +33,7 @@ def sizes(folder):
                 continue  # the node tool and the build's own mark are not part of the page
             ext = os.path.splitext(name)[1]
             group = {".wasm": "wasm", ".js": "js", ".png": "pictures and icons",
-                     ".ttf": "fonts"}.get(ext, "page (html, css, json, licence)")
+                     ".ttf": "fonts", ".woff2": "fonts"}.get(ext, "page (html, css, json, licence)")
             with open(path, "rb") as f:
                 data = f.read()
             raw, packed = groups.get(group, (0, 0))
@@ -38,7 +42,7 @@ def sizes(folder):
 
 
 def process_tree_cpu(root_pid):
-    """Seconds of processor time of a process and all its descendants."""
+    """Seconds of processor time of a process and each of its descendants, by process id."""
     children = {}
     for pid in os.listdir("/proc"):
         if not pid.isdigit():
@@ -49,15 +53,50 @@ def process_tree_cpu(root_pid):
         except OSError:
             continue
         children.setdefault(int(fields[1]), []).append((int(pid), fields))
-    total, todo = 0, [root_pid]
     with open(f"/proc/{root_pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()
-    total += int(fields[11]) + int(fields[12])
+    times, todo = {root_pid: int(fields[11]) + int(fields[12])}, [root_pid]
     while todo:
         for pid, fields in children.get(todo.pop(), []):
-            total += int(fields[11]) + int(fields[12])
+            times[pid] = int(fields[11]) + int(fields[12])
             todo.append(pid)
-    return total / CLOCK_TICKS
+    return {pid: t / CLOCK_TICKS for pid, t in times.items()}
+
+
+def cpu_between(before, after):
+    """Processor seconds between two samples, of the processes alive at the second (a tab
+    closed before the first sample takes its time with it)."""
+    return sum(t - before.get(pid, 0) for pid, t in after.items())
+
+
+# A canvas of the page's size that only draws a 512 by 384 picture onto itself every 41 ms,
+# the period the game keeps at Normal (40 ms and the timer's millisecond).
+BARE_PAGE = """<!doctype html><html><body style="margin:0;background:#202020">
+<canvas id="c" width="512" height="384" style="display:block;margin:44px auto 0"></canvas>
+<script>
+const picture = new OffscreenCanvas(512, 384), p = picture.getContext('2d');
+const noise = p.createImageData(512, 384);
+for (let i = 0; i < noise.data.length; ++i) noise.data[i] = (i % 4 === 3) ? 255 : (i * 7919) % 251;
+p.putImageData(noise, 0, 0);
+const ctx = document.getElementById('c').getContext('2d');
+window.frames_ = 0;
+const frame = () => { ctx.drawImage(picture, 0, 0); window.frames_++; setTimeout(frame, 41); };
+frame();
+</script></body></html>"""
+
+
+def busy(page, browser, seconds, frames):
+    """The page's main thread and the browser's processes over `seconds` of the page running."""
+    metric = lambda: {m["name"]: m["value"]
+                      for m in page.send("Performance.getMetrics")["metrics"]}
+    m0, c0, f0, t0 = metric(), process_tree_cpu(browser.proc.pid), frames(), time.monotonic()
+    time.sleep(seconds)
+    m1, c1, f1, t1 = metric(), process_tree_cpu(browser.proc.pid), frames(), time.monotonic()
+    wall, n = t1 - t0, max(1, f1 - f0)
+    task = m1["TaskDuration"] - m0["TaskDuration"]
+    return {"frames": f1 - f0, "busy": 100 * task / wall, "ms": 1000 * task / n,
+            "script": 100 * (m1["ScriptDuration"] - m0["ScriptDuration"]) / wall,
+            "cpu": 100 * cpu_between(c0, c1) / wall}
 
 
 def percentile(values, p):
@@ -97,6 +136,42 @@ def main():
               f"{', '.join(f'{t:.0f}' for t in firsts)} ms (the first from the server, the "
               f"rest through the offline copy)\n")
 
+        # What a first visit takes from the server: the page up to its first frame, then the
+        # offline copy (whatever of it the page has not fetched already).
+        fresh = Server(folder)
+        page = Page(browser, 800, 600)
+        page.navigate(fresh.url)
+        page.wait_for("typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0")
+        at_frame = len(fresh.requests)
+        page.wait_for("navigator.serviceWorker.controller !== null", 30)
+        time.sleep(1)
+        size = lambda paths: sum(os.path.getsize(os.path.join(folder, p.lstrip("/") or
+                                                             "index.html")) for p in paths)
+        page_part, copy_part = fresh.requests[:at_frame], fresh.requests[at_frame:]
+        print(f"a first visit: {len(page_part)} requests, {size(page_part):,} bytes up to the "
+              f"first frame; then {len(copy_part)} requests, {size(copy_part):,} bytes for the "
+              f"offline copy; {len(fresh.requests) - len(set(fresh.requests))} files twice\n")
+        browser.send("Target.closeTarget", {"targetId": page.target})
+        fresh.close()
+
+        # Lighthouse's mobile link (150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up, a
+        # processor four times slower), applied by the browser, on a fresh address each time.
+        slow = []
+        for _ in range(3):
+            fresh = Server(folder)
+            page = Page(browser, 412, 823, 1.75, mobile=True, touch=True)
+            page.send("Emulation.setCPUThrottlingRate", {"rate": 4})
+            page.send("Network.emulateNetworkConditions",
+                      {"offline": False, "latency": 150, "downloadThroughput": 1_638_400 / 8,
+                       "uploadThroughput": 750_000 / 8})
+            page.navigate(fresh.url)
+            slow.append(page.wait_for(
+                "typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt()", 60))
+            browser.send("Target.closeTarget", {"targetId": page.target})
+            fresh.close()
+        print(f"first painted frame on the mobile link, three first visits: "
+              f"{', '.join(f'{t:.0f}' for t in slow)} ms\n")
+
         page = Page(browser, 800, 600)
         page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
         page.navigate(server.url)
@@ -122,18 +197,29 @@ def main():
         key(page, "Ctrl")
         key(page, "Left")
         page.send("Performance.enable")
-        metric = lambda: {m["name"]: m["value"]
-                          for m in page.send("Performance.getMetrics")["metrics"]}
-        m0, c0, t0 = metric(), process_tree_cpu(browser.proc.pid), time.monotonic()
-        time.sleep(args.cpu_seconds)
-        m1, c1, t1 = metric(), process_tree_cpu(browser.proc.pid), time.monotonic()
+        frames = lambda: len(page.eval("TassikPage.frameStarts()"))
+        game = busy(page, browser, args.cpu_seconds, frames)
         key(page, "Left", False)
         key(page, "Ctrl", False)
-        wall = t1 - t0
-        print(f"\nlevel 1 at Normal for {wall:.1f} s: the page's main thread busy "
-              f"{100 * (m1['TaskDuration'] - m0['TaskDuration']) / wall:.1f} % "
-              f"(script {100 * (m1['ScriptDuration'] - m0['ScriptDuration']) / wall:.1f} %); "
-              f"all Chromium processes {100 * (c1 - c0) / wall:.1f} % of one core")
+        browser.send("Target.closeTarget", {"targetId": page.target})
+
+        bare_dir = tempfile.mkdtemp(prefix="tassik-bare-")
+        with open(os.path.join(bare_dir, "index.html"), "w") as f:
+            f.write(BARE_PAGE)
+        bare_server = Server(bare_dir)
+        page = Page(browser, 800, 600)
+        page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
+        page.navigate(bare_server.url)
+        page.wait_for("window.frames_ > 10")
+        page.send("Performance.enable")
+        bare = busy(page, browser, args.cpu_seconds, lambda: page.eval("window.frames_"))
+        bare_server.close()
+        shutil.rmtree(bare_dir, ignore_errors=True)
+        print("\n| 10 s at a 41 ms frame period | frames | main thread busy | ms a frame "
+              "| script | all Chromium processes |\n|---|---|---|---|---|---|")
+        for name, r in (("level 1 at Normal", game), ("bare page: one 512x384 blit a frame", bare)):
+            print(f"| {name} | {r['frames']} | {r['busy']:.1f} % | {r['ms']:.2f} ms | "
+                  f"{r['script']:.1f} % | {r['cpu']:.1f} % of one core |")
     finally:
         browser.close()
         server.close()
