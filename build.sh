@@ -65,7 +65,7 @@ win_packages() {
         python3 fonts-liberation
     # fonts-wine: the Marlett and Tahoma that wine draws window buttons and menu marks with.
     [ "$1" = test ] && printf '%s\n' googletest wine wine64 fonts-wine xvfb x11-apps xdotool \
-        imagemagick
+        netpbm
     return 0
 }
 

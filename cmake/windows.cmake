@@ -1,8 +1,10 @@
 # The Windows build's settings, included by the top-level CMakeLists.txt when cross-building
 # with cmake/mingw-w64-x86_64.cmake. Targets of every subdirectory may use:
-#   TASSIK_WINE_RUN         a script that runs a .exe under wine in this build's own prefix
-#                           (and "TASSIK_WINE_RUN --prefix-ready" makes the prefix)
-#   TASSIK_WINE_ROOT        the folder of that prefix and of wine's HOME and XDG folders
+#   TASSIK_WINE_RUN         a script that runs a .exe under wine in this build's own prefix,
+#                           with no display (fixture wine_prefix makes the prefix)
+#   TASSIK_WINE_RUN_X       the same on the caller's $DISPLAY, in a second prefix
+#                           (fixture wine_prefix_x)
+#   TASSIK_WINE_ROOT        the folder of the first prefix and of wine's HOME and XDG folders
 #   TASSIK_TEST_PATH_PREFIX the drive ("Z:") that makes a path of the build machine a path
 #                           that the program sees under wine
 #   TASSIK_FONT_DIR, TASSIK_FONT_LICENCE   Liberation Sans and its licence (SIL OFL)
@@ -20,11 +22,22 @@ else()
   set(TASSIK_TEST_PATH_PREFIX "")
 endif()
 
-set(TASSIK_WINE_ROOT ${CMAKE_BINARY_DIR}/wine)
-set(TASSIK_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
-configure_file(${CMAKE_SOURCE_DIR}/tools/wine/wine-run.in ${TASSIK_WINE_RUN} @ONLY
-  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-    WORLD_READ WORLD_EXECUTE)
+# wine-run: no display (console programs, painting into memory, the silent installer);
+# wine-run-x: on the caller's $DISPLAY, in a prefix of its own (tools/wine/wine-run.in says why).
+foreach(mode IN ITEMS x headless)
+  if(mode STREQUAL "x")
+    set(TASSIK_WINE_ROOT ${CMAKE_BINARY_DIR}/wine-x)
+    set(TASSIK_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run-x)
+    set(TASSIK_WINE_RUN_X ${TASSIK_WINE_RUN})
+  else()
+    set(TASSIK_WINE_ROOT ${CMAKE_BINARY_DIR}/wine)
+    set(TASSIK_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
+  endif()
+  set(TASSIK_WINE_MODE ${mode})
+  configure_file(${CMAKE_SOURCE_DIR}/tools/wine/wine-run.in ${TASSIK_WINE_RUN} @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+      WORLD_READ WORLD_EXECUTE)
+endforeach()
 # add_test(COMMAND some_target) and custom commands run a program of ours under wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${TASSIK_WINE_RUN})
 

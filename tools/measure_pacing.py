@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Measures the real game's pacing under a private Xvfb display.
 
-usage: measure_pacing.py BINARY [--frames N] [--cpu-seconds S] [--play]
+usage: measure_pacing.py BINARY [--frames N] [--cpu-seconds S] [--play] [--display :N]
 
 Starts the game with TASSIK_FRAME_LOG pointing at a scratch file (the shell then writes the
 monotonic time in microseconds at the start of every frame), measures the share of one core
@@ -36,8 +36,8 @@ def free_display():
 class Session:
     SCREEN = "1280x1024x24"
 
-    def __init__(self, binary, log_path):
-        self.display = free_display()
+    def __init__(self, binary, log_path, display=None):
+        self.display = display or free_display()
         self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", self.SCREEN,
                                       "-nolisten", "tcp"],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -122,6 +122,7 @@ def main():
     ap.add_argument("--frames", type=int, default=200)
     ap.add_argument("--cpu-seconds", type=float, default=10.0)
     ap.add_argument("--play", action="store_true", help="measure the frames of level 1")
+    ap.add_argument("--display", help="the X display to start Xvfb on (a free one otherwise)")
     args = ap.parse_args()
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
@@ -130,7 +131,7 @@ def main():
 
     with tempfile.NamedTemporaryFile(prefix="tassik-frames-", suffix=".log", delete=False) as f:
         log_path = f.name
-    s = Session(os.path.abspath(args.binary), log_path)
+    s = Session(os.path.abspath(args.binary), log_path, args.display)
     marks = []
     try:
         c0, t0 = s.cpu_seconds(), time.monotonic()

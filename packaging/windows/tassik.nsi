@@ -1,5 +1,6 @@
 ; The Windows installer of Tassik, built by makensis from packaging/windows/CMakeLists.txt:
-;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DSTAGE=DIR -DOUTFILE=FILE [-DICON=FILE.ico] tassik.nsi
+;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DSTAGE=DIR -DOUTFILE=FILE [-DICON=FILE.ico]
+;            [-DSIDE_BITMAP=FILE.bmp] tassik.nsi
 ; STAGE holds what is installed: tassik.exe, README.txt and the licence files.
 ;
 ; A per-user install: the game goes to the user's own programs folder and its Add/Remove
@@ -41,6 +42,9 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}, MIT l
 !ifdef ICON
   !define MUI_ICON "${ICON}"
   !define MUI_UNICON "${ICON}"
+!endif
+!ifdef SIDE_BITMAP
+  !define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE_BITMAP}"
 !endif
 !define MUI_ABORTWARNING
 ; The language page remembers its choice for the uninstaller.

@@ -8,6 +8,7 @@ import glob
 import os
 import subprocess
 import sys
+import time
 
 KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tassik"
 FAILURES = []
@@ -50,13 +51,17 @@ def user_folder(prefix, *parts):
     return os.path.join(users[0], *parts) if users else None
 
 
-def uninstall(wine_run, values):
+def uninstall(wine_run, values, folder):
     command = values.get("QuietUninstallString") or values.get("UninstallString", "") + " /S"
     exe = command.split('"')[1] if command.startswith('"') else command.split()[0]
     code, _ = wine(wine_run, exe, "/S")
-    # The uninstaller goes on in a copy of itself and leaves at once; the server knows when
-    # that copy is done.
-    wine(wine_run, "--wait")
+    # The uninstaller goes on in a copy of itself and the first one leaves at once; other tests
+    # may run programs in the same prefix, so wait for the folder to go, not for the server.
+    end = time.time() + 60
+    while folder and os.path.exists(folder) and time.time() < end:
+        time.sleep(0.2)
+    while registry_values(wine_run) is not None and time.time() < end:
+        time.sleep(0.2)
     return code
 
 
@@ -66,17 +71,18 @@ def main():
     if not check(code == 0, "the wine prefix is ready"):
         return 1
     env = dict(line.split("=", 1) for line in wine(wine_run, "--env")[1].splitlines())
-    prefix = env["WINEPREFIX"].strip("'")
+    prefix = env["WINEPREFIX"]
     shortcut = user_folder(prefix, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu",
                            "Programs", "Tassik.lnk")
 
     # What an earlier run may have left: the prefix is kept between runs.
     leftover = registry_values(wine_run)
     if leftover is not None:
-        uninstall(wine_run, leftover)
+        location = leftover.get("InstallLocation")
+        uninstall(wine_run, leftover, to_unix(wine_run, location) if location else None)
 
+    # The installer itself runs to its end before it exits.
     code, _ = wine(wine_run, setup, "/S")
-    wine(wine_run, "--wait")
     check(code == 0, f"{os.path.basename(setup)} /S exits with 0")
 
     values = registry_values(wine_run)
@@ -105,7 +111,7 @@ def main():
     check(b"tassik.exe" in lnk.lower() or "tassik.exe".encode("utf-16-le") in lnk.lower(),
           "the Start-menu shortcut Tassik.lnk starts tassik.exe")
 
-    code = uninstall(wine_run, values)
+    code = uninstall(wine_run, values, folder)
     check(code == 0, "the silent uninstall exits with 0")
     check(not os.path.exists(folder), "the install folder is gone")
     check(not (shortcut and os.path.exists(shortcut)), "the Start-menu shortcut is gone")
