@@ -7,7 +7,8 @@
 #   TASSIK_WINE_ROOT        the folder of the first prefix and of wine's HOME and XDG folders
 #   TASSIK_TEST_PATH_PREFIX the drive ("Z:") that makes a path of the build machine a path
 #                           that the program sees under wine
-#   TASSIK_FONT_DIR, TASSIK_FONT_LICENCE   Liberation Sans and its licence (SIL OFL)
+#   TASSIK_FONT_DIR, TASSIK_FONT_LICENCE   Liberation Sans and its licence (Debian's 1.07:
+#                           the GNU GPL 2 with the font exception)
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   message(FATAL_ERROR "the Windows build is made with mingw-w64's g++ "
     "(--toolchain cmake/mingw-w64-x86_64.cmake)")
