@@ -1,13 +1,14 @@
 # The Windows build's settings, included by the top-level CMakeLists.txt when cross-building
 # with cmake/mingw-w64-x86_64.cmake. Targets of every subdirectory may use:
 #   TASSIK_WINE_RUN         a script that runs a .exe under wine in this build's own prefix,
-#                           with no display (fixture wine_prefix makes the prefix)
-#   TASSIK_WINE_RUN_X       the same on the caller's $DISPLAY, in a second prefix
-#                           (fixture wine_prefix_x)
+#                           on the caller's $DISPLAY, or with none in TASSIK_WINE_RUN_HEADLESS's
+#   TASSIK_WINE_RUN_HEADLESS  the same with no display ever, in a second prefix
+#                           (fixture wine_prefix of tests/wine readies both, once per run)
 #   TASSIK_WINE_ROOT        the folder of the first prefix and of wine's HOME and XDG folders
 #   TASSIK_TEST_PATH_PREFIX the drive ("Z:") that makes a path of the build machine a path
 #                           that the program sees under wine
-#   TASSIK_FONT_DIR, TASSIK_FONT_LICENCE   Liberation Sans and its licence (SIL OFL)
+#   TASSIK_FONT_DIR, TASSIK_FONT_LICENCE   Liberation Sans and its licence (Debian's 1.07:
+#                           the GNU GPL 2 with the font exception)
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   message(FATAL_ERROR "the Windows build is made with mingw-w64's g++ "
     "(--toolchain cmake/mingw-w64-x86_64.cmake)")
@@ -22,13 +23,14 @@ else()
   set(TASSIK_TEST_PATH_PREFIX "")
 endif()
 
-# wine-run: no display (console programs, painting into memory, the silent installer);
-# wine-run-x: on the caller's $DISPLAY, in a prefix of its own (tools/wine/wine-run.in says why).
-foreach(mode IN ITEMS x headless)
-  if(mode STREQUAL "x")
-    set(TASSIK_WINE_ROOT ${CMAKE_BINARY_DIR}/wine-x)
-    set(TASSIK_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run-x)
-    set(TASSIK_WINE_RUN_X ${TASSIK_WINE_RUN})
+# wine-run: on the caller's $DISPLAY (the game in a test's own X server); a program started
+# with no DISPLAY goes to wine-run-headless instead: never a display, in a prefix of its own
+# (tools/wine/wine-run.in says why two). Fixture wine_prefix readies and stops both.
+set(TASSIK_WINE_RUN_HEADLESS ${CMAKE_BINARY_DIR}/wine-run-headless)
+foreach(mode IN ITEMS headless x)
+  if(mode STREQUAL "headless")
+    set(TASSIK_WINE_ROOT ${CMAKE_BINARY_DIR}/wine-headless)
+    set(TASSIK_WINE_RUN ${TASSIK_WINE_RUN_HEADLESS})
   else()
     set(TASSIK_WINE_ROOT ${CMAKE_BINARY_DIR}/wine)
     set(TASSIK_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)

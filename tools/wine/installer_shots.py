@@ -27,7 +27,7 @@ class Desktop:
             if self.xdo("getdisplaygeometry").returncode == 0:
                 break
             time.sleep(0.05)
-        self.wine_run = os.path.join(build, "wine-run-x")
+        self.wine_run = os.path.join(build, "wine-run")
         subprocess.run([self.wine_run, "--prefix-ready"], env=self.env, check=True)
         self.setup = None
 
