@@ -43,7 +43,9 @@ void ClientView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // Around the picture, black: the screen around the game, never a colour of the game's
     // own, in full screen and in every sliver a fractional device pixel ratio leaves.
-    if (image_ != nullptr) PaintClient(p, *image_, zoom(), origin(), QSizeF(size()), Qt::black);
+    if (image_ == nullptr) return;
+    PaintClient(p, *image_, zoom(), origin(), QSizeF(size()), Qt::black);
+    shell_.OnPainted(window_);
 }
 
 void ClientView::closeEvent(QCloseEvent* event) {

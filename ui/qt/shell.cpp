@@ -94,6 +94,11 @@ void Shell::OnSmallWindowClose(ui::Window& window) {
     Dispatch([&window] { window.Visible = false; });
 }
 
+void Shell::OnPainted(const ui::Window& window) {
+    if (main_ != nullptr && main_->window == &window)
+        frame_log_.Painted(QtPlatform::MonotonicMicros());
+}
+
 QMainWindow* Shell::mainWindow() const {
     return main_frame_;
 }

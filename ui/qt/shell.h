@@ -77,6 +77,8 @@ class Shell : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void OnMainClosed();
     void OnSmallWindowClose(ui::Window& window);
+    // A view has put `window`'s picture on screen.
+    void OnPainted(const ui::Window& window);
 
   private:
     struct ButtonEntry;
