@@ -39,6 +39,13 @@ QRegion ClientView::AreaOf(const QRegion& pixels) const {
     return ShownArea(pixels, zoom(), origin(), devicePixelRatioF());
 }
 
+QRegion ClientView::AreaOf(const ui::Damage& pixels) const {
+    QRegion area;
+    for (const ui::Area& a : pixels)
+        area += QRect(a.left, a.top, a.width(), a.height());
+    return AreaOf(area);
+}
+
 void ClientView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // Around the picture, black: the screen around the game, never a colour of the game's

@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "ui/damage.h"
 #include "ui/element.h"
 
 class QHelpEvent;
@@ -34,6 +35,7 @@ class ClientView : public QWidget {
     QPoint origin() const;
     // The part of the view that shows `pixels` of the picture, in the view's own pixels.
     QRegion AreaOf(const QRegion& pixels) const;
+    QRegion AreaOf(const ui::Damage& pixels) const;
 
   protected:
     void paintEvent(QPaintEvent*) override;

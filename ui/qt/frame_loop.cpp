@@ -70,8 +70,8 @@ void Shell::Present() {
     PaintWindow(*main_);
     // Only what changed goes to the window system: a frame of play changes little of the
     // field, and at a large scale every pixel shown costs.
-    const QRegion area = main_->view->AreaOf(main_->changed);
-    if (!area.isEmpty()) main_->view->repaint(area);
+    const ui::Damage& changed = main_->painter.damage();
+    if (!changed.empty()) main_->view->repaint(main_->view->AreaOf(changed));
 }
 
 }  // namespace ui::qt

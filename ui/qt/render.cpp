@@ -28,26 +28,35 @@ Qt::Alignment ToQtAlignment(ui::Align a) {
     return Qt::AlignLeft;
 }
 
-void DrawSprite(QPainter& p, PictureCache& pictures, const ui::Sprite& s) {
-    if (s.Width <= 0 || s.Height <= 0) return;
-    const QImage* image = pictures.Find(s.picture);
-    if (image == nullptr) return;
-    // The picture sits at the sprite's corner at its own size; the sprite's rectangle clips it.
-    const QRect source(0, 0, std::min<int>(s.Width, image->width()),
-                       std::min<int>(s.Height, image->height()));
-    p.drawImage(QPoint(s.Left, s.Top), *image, source);
+QRect ToQRect(const ui::Area& a) {
+    return QRect(a.left, a.top, a.width(), a.height());
 }
 
-void DrawBar(QPainter& p, const ui::Bar& b) {
-    if (b.Width <= 0 || b.Height <= 0) return;
-    const QRect outer(b.Left, b.Top, b.Width, b.Height);
-    if (!b.outlined) {
-        p.fillRect(outer, ToQColor(b.fill));
-        return;
-    }
-    // A one-pixel pen inside the rectangle, the fill within it.
-    p.fillRect(outer, ToQColor(b.outline));
-    if (b.Width > 2 && b.Height > 2) p.fillRect(outer.adjusted(1, 1, -1, -1), ToQColor(b.fill));
+ui::Area ToArea(const QRect& r) {
+    return ui::Area::At(r.x(), r.y(), r.width(), r.height());
+}
+
+// The part of `image`, placed with its top-left corner on (left, top), that lies in `area`.
+void DrawPart(QPainter& p, const QImage& image, int left, int top, const ui::Area& area) {
+    if (area.empty()) return;
+    p.drawImage(QPoint(area.left, area.top), image,
+                QRect(area.left - left, area.top - top, area.width(), area.height()));
+}
+
+void FillPart(QPainter& p, const ui::Area& area, ui::Color c) {
+    if (!area.empty()) p.fillRect(ToQRect(area), ToQColor(c));
+}
+
+std::uint64_t BarLook(const ui::Bar& b) {
+    auto rgb = [](ui::Color c) { return std::uint64_t{c.r} << 16 | std::uint64_t{c.g} << 8 | c.b; };
+    return rgb(b.fill) | rgb(b.outline) << 24 | std::uint64_t{b.outlined} << 48;
+}
+
+QImage Converted(const ui::Picture* picture, QImage image) {
+    if (image.isNull()) return image;
+    return image.convertToFormat(picture->kind == ui::Picture::Kind::Masked
+                                     ? QImage::Format_ARGB32_Premultiplied
+                                     : QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -58,20 +67,15 @@ const QImage* PictureCache::Find(const ui::Picture* picture) {
     if (it == images_.end()) {
         const QString path =
             QStringLiteral(":/assets/") + Utf8(picture->name) + QStringLiteral(".png");
-        Set(picture, QImage(path));
-        it = images_.find(picture);
+        it = images_.emplace(picture, Converted(picture, QImage(path))).first;
     }
     return it->second.isNull() ? nullptr : &it->second;
 }
 
 void PictureCache::Set(const ui::Picture* picture, QImage image) {
     if (picture == nullptr) return;
-    if (!image.isNull()) {
-        image = image.convertToFormat(picture->kind == ui::Picture::Kind::Masked
-                                          ? QImage::Format_ARGB32_Premultiplied
-                                          : QImage::Format_RGB32);
-    }
-    images_[picture] = std::move(image);
+    images_[picture] = Converted(picture, std::move(image));
+    ++generation_;
 }
 
 QFont FontFor(const ui::Font& f) {
@@ -95,14 +99,14 @@ const QFont& Renderer::CachedFont(const ui::Font& f) {
     return fonts_.back().second;
 }
 
-const Renderer::Text& Renderer::Layout(const ui::Label& label) {
-    Text& t = texts_[&label];
+void Renderer::Layout(const ui::Label& label, LaidOutText& t) {
     if (t.laidOut && t.caption == label.Caption && SameFont(t.font, label.font) &&
         t.alignment == label.alignment && t.autoSize == label.AutoSize && t.width == label.Width &&
         t.height == label.Height) {
-        return t;
+        return;
     }
     t.laidOut = true;
+    ++t.generation;
     t.caption = label.Caption;
     t.font = label.font;
     t.alignment = label.alignment;
@@ -134,36 +138,18 @@ const Renderer::Text& Renderer::Layout(const ui::Label& label) {
         // The layer is the label's rectangle, so whatever wraps below it is cut off.
         p.drawText(QRect(QPoint(0, 0), t.rect.size()), flags, text);
     }
-    return t;
 }
 
 QRect Renderer::LabelRect(const ui::Label& label) {
-    return Layout(label).rect.translated(label.Left, label.Top);
+    LaidOutText& t = texts_[&label];
+    Layout(label, t);
+    return t.rect.translated(label.Left, label.Top);
 }
 
 void Renderer::Render(const ui::Window& window, QImage& target) {
-    target.fill(ToQColor(window.color));
-    QPainter p(&target);
-    for (const ui::Element* e : window.elements) {
-        if (e == nullptr || !e->Visible) continue;
-        switch (e->kind) {
-            case ui::ElementKind::Sprite:
-                DrawSprite(p, pictures_, static_cast<const ui::Sprite&>(*e));
-                break;
-            case ui::ElementKind::Label: {
-                const auto& label = static_cast<const ui::Label&>(*e);
-                const Text& t = Layout(label);
-                if (!t.layer.isNull())
-                    p.drawImage(t.rect.topLeft() + QPoint(e->Left, e->Top), t.layer);
-                break;
-            }
-            case ui::ElementKind::Bar:
-                DrawBar(p, static_cast<const ui::Bar&>(*e));
-                break;
-            case ui::ElementKind::Button:
-                break;  // real push buttons, placed by the shell
-        }
-    }
+    WindowPainter& painter = painters_[&window];
+    painter.Forget();
+    painter.Paint(*this, window, target);
 }
 
 QImage Renderer::Render(const ui::Window& window) {
@@ -171,6 +157,118 @@ QImage Renderer::Render(const ui::Window& window) {
                  QImage::Format_RGB32);
     Render(window, image);
     return image;
+}
+
+void WindowPainter::Compare(Renderer& renderer, const ui::Window& window) {
+    if (records_.Fit(window)) {
+        texts_.assign(window.elements.size(), LaidOutText{});
+        valid_ = false;
+    }
+    const ui::Area client = ui::Area::At(0, 0, size_.width(), size_.height());
+    damage_.Clear();
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        const ui::Element* e = window.elements[i];
+        ui::Painted now;
+        if (e != nullptr && e->Visible) {
+            switch (e->kind) {
+                case ui::ElementKind::Sprite: {
+                    const auto& s = static_cast<const ui::Sprite&>(*e);
+                    if (s.Width <= 0 || s.Height <= 0 || s.picture == nullptr) break;
+                    // The pixels the sprite showed last time, unless it took another picture.
+                    const ui::Painted& was = records_[i];
+                    const auto* image = was.content == s.picture && was.handle != nullptr
+                                            ? static_cast<const QImage*>(was.handle)
+                                            : renderer.pictures().Find(s.picture);
+                    if (image == nullptr) break;
+                    // The picture sits at the sprite's corner at its own size; the sprite's
+                    // rectangle clips it.
+                    now.area = ui::Area::At(s.Left, s.Top, std::min<int>(s.Width, image->width()),
+                                            std::min<int>(s.Height, image->height())) &
+                               client;
+                    now.content = s.picture;
+                    now.handle = image;
+                    break;
+                }
+                case ui::ElementKind::Label: {
+                    LaidOutText& t = texts_[i];
+                    renderer.Layout(static_cast<const ui::Label&>(*e), t);
+                    if (t.layer.isNull()) break;
+                    now.area = ToArea(t.rect.translated(e->Left, e->Top)) & client;
+                    now.look = t.generation;
+                    now.handle = &t;
+                    break;
+                }
+                case ui::ElementKind::Bar:
+                    if (e->Width <= 0 || e->Height <= 0) break;
+                    now.area = ui::Area::At(e->Left, e->Top, e->Width, e->Height) & client;
+                    now.look = BarLook(static_cast<const ui::Bar&>(*e));
+                    break;
+                case ui::ElementKind::Button:
+                    break;  // real push buttons, placed by the shell
+            }
+            now.shown = !now.area.empty();
+        }
+        ui::PaintedElements::Note(records_[i], now, damage_);
+    }
+}
+
+void WindowPainter::PaintArea(QPainter& p, const ui::Window& window, const ui::Area& area) const {
+    FillPart(p, area, window.color);
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        const ui::Painted& r = records_[i];
+        if (!r.shown || !r.area.Meets(area)) continue;
+        const ui::Element& e = *window.elements[i];
+        const ui::Area part = r.area & area;
+        switch (e.kind) {
+            case ui::ElementKind::Sprite:
+                DrawPart(p, *static_cast<const QImage*>(r.handle), e.Left, e.Top, part);
+                break;
+            case ui::ElementKind::Label: {
+                const auto& t = *static_cast<const LaidOutText*>(r.handle);
+                DrawPart(p, t.layer, e.Left + t.rect.x(), e.Top + t.rect.y(), part);
+                break;
+            }
+            case ui::ElementKind::Bar: {
+                const auto& b = static_cast<const ui::Bar&>(e);
+                if (!b.outlined) {
+                    FillPart(p, part, b.fill);
+                    break;
+                }
+                // A one-pixel pen inside the rectangle, the fill within it.
+                FillPart(p, part, b.outline);
+                if (b.Width > 2 && b.Height > 2) {
+                    const ui::Area inner =
+                        ui::Area::At(b.Left + 1, b.Top + 1, b.Width - 2, b.Height - 2);
+                    FillPart(p, inner & part, b.fill);
+                }
+                break;
+            }
+            case ui::ElementKind::Button:
+                break;
+        }
+    }
+}
+
+void WindowPainter::Paint(Renderer& renderer, const ui::Window& window, QImage& image) {
+    if (image.size() != size_ || !(window.color == color_) ||
+        renderer.pictures().generation() != pictures_) {
+        valid_ = false;
+        size_ = image.size();
+        color_ = window.color;
+        pictures_ = renderer.pictures().generation();
+    }
+    Compare(renderer, window);
+    const ui::Area client = ui::Area::At(0, 0, size_.width(), size_.height());
+    if (!valid_) {
+        damage_.All(client);
+        valid_ = true;
+    } else {
+        damage_.ClipTo(client);
+    }
+    if (damage_.empty() || image.isNull()) return;
+    QPainter p(&image);
+    for (const ui::Area& a : damage_)
+        PaintArea(p, window, a);
 }
 
 int DevicePixelsPerGamePixel(int scale, double devicePixelRatio) {
@@ -187,8 +285,11 @@ void PaintClient(QPainter& p, const QImage& client, int n, QPoint origin, QSizeF
     // From here on one unit is one device pixel, so nothing is rounded twice.
     p.scale(1 / ratio, 1 / ratio);
     const QRect picture = client.isNull() ? QRect() : QRect(origin, client.size() * n);
-    for (const QRect& r : QRegion(device) - QRegion(picture))
-        p.fillRect(r, surround);
+    // Most often the picture covers the widget: no region to work out.
+    if (!picture.contains(device)) {
+        for (const QRect& r : QRegion(device) - QRegion(picture))
+            p.fillRect(r, surround);
+    }
     if (!picture.isEmpty()) {
         p.translate(origin);
         PaintEnlarged(p, client, n);

@@ -137,11 +137,9 @@ void Shell::AddWindow(ui::Window& window) {
 void Shell::PaintWindow(WindowEntry& w) {
     const ui::Window& window = *w.window;
     const QSize size(std::max<int>(1, window.ClientWidth), std::max<int>(1, window.ClientHeight));
-    // Two pictures take turns, so what changed is known without copying either.
-    w.previous.swap(w.client);
     if (w.client.size() != size) w.client = QImage(size, QImage::Format_RGB32);
-    renderer_.Render(window, w.client);
-    w.changed = Changes(w.client, w.previous);
+    // Only where an element moved, changed, showed or hid is painted again.
+    w.painter.Paint(renderer_, window, w.client);
     w.view->Show(&w.client);
 }
 
@@ -171,7 +169,8 @@ void Shell::SetFullScreen(WindowEntry& w, bool on) {
 
 void Shell::MirrorWindow(WindowEntry& w) {
     ui::Window& window = *w.window;
-    if (w.caption != window.Caption || w.top->windowTitle().isEmpty()) {
+    if (w.caption != window.Caption || !w.titled) {
+        w.titled = true;
         w.caption = window.Caption;
         w.top->setWindowTitle(Utf8(w.caption));
     }
@@ -219,8 +218,10 @@ void Shell::MirrorWindow(WindowEntry& w) {
         if (!w.view->isVisible()) {
             w.view->show();
             w.view->raise();
+            w.view->update();
+        } else if (!w.painter.damage().empty()) {
+            w.view->update(w.view->AreaOf(w.painter.damage()));
         }
-        w.view->update();
     } else if (w.view->isVisible()) {
         w.view->hide();
     }
