@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The game beside the bare programs that only show its picture, alternately, in one run.
 
-usage: measure_against_bare.py BUILD [--seconds S] [--starts K] [--displays :61,:62]
+usage: measure_against_bare.py BUILD [--seconds S] [--rounds R] [--starts K] [--displays :61,:62]
+                               [--speeds Normal,The Fastest] [--sizes 1x,3x,full]
                                [--web BUILD_WEB_FOLDER] [--only qt|web]
 
 Desktop: BUILD/tassik and BUILD/tassik-bare (tools/bare/bare_qt.cpp) run on two private
@@ -9,7 +10,7 @@ Xvfb screens of 3840x2160. First both are started K times, in turn, and the time
 start of the process to its first painted picture is taken (each program writes that moment to
 the file TASSIK_FIRST_PAINT names). Then for Normal and The Fastest, at 1x, 3x and full
 screen: the game, on level 1 started afresh with F2 while Left and Ctrl are held, is measured
-for S seconds (its share of one core from /proc, its resident memory at the end), then the
+for S seconds (its share of one core, counted by perf stat, its resident memory at the end), then the
 bare program at the same pacing (the frame budget + 1 ms) and size, started for the purpose.
 Speeds and sizes are picked in the game's menus with the keyboard, as a player would.
 
@@ -18,7 +19,8 @@ Chromium, served from 127.0.0.1, alternately, at Normal and The Fastest, at 1x a
 each the page's main-thread time per frame and the share of one core of all Chromium
 processes together.
 
-Prints every figure and the ratio game : bare. Needs xvfb and xdotool; chromium for --web.
+Prints every figure and the ratio game : bare. Needs xvfb, xdotool and linux-perf (perf stat
+counts the processor time); chromium for --web.
 """
 import argparse
 import os
@@ -30,16 +32,27 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 SPEEDS = [("Normal", 0, 40), ("The Fastest", 2, 10)]
 SIZES = ["1x", "3x", "full"]
 MENU_X = {"Game": 27, "Options": 83}
 
 
-def cpu_seconds(pid):
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+def busy_percent(pids, seconds):
+    """The share of one core that the processes (all their threads) take over the next
+    `seconds`, counted by the kernel to the nanosecond with perf's task clock: /proc's counts
+    go in ticks of 10 ms, too coarse for a program that takes a few per cent."""
+    t0 = time.monotonic()
+    run = subprocess.run(["perf", "stat", "-e", "task-clock", "-x", ",", "-p",
+                          ",".join(str(p) for p in pids), "--", "sleep", str(seconds)],
+                         capture_output=True, text=True)
+    wall = time.monotonic() - t0
+    for line in run.stderr.splitlines():
+        fields = line.split(",")
+        if len(fields) > 2 and fields[2].startswith("task-clock"):
+            if fields[0].startswith("<"):
+                return 0.0  # not counted: nothing ran
+            return 100.0 * float(fields[0]) / 1000.0 / wall
+    raise RuntimeError("perf stat said: " + run.stderr.strip())
 
 
 def rss_mb(pid):
@@ -127,10 +140,7 @@ class Program:
         time.sleep(0.3)
 
     def measure(self, seconds):
-        c0, t0 = cpu_seconds(self.proc.pid), time.monotonic()
-        time.sleep(seconds)
-        c1, t1 = cpu_seconds(self.proc.pid), time.monotonic()
-        return 100.0 * (c1 - c0) / (t1 - t0), rss_mb(self.proc.pid)
+        return busy_percent([self.proc.pid], seconds), rss_mb(self.proc.pid)
 
     def close(self):
         if self.proc.poll() is None:
@@ -172,26 +182,31 @@ def desktop(args):
         game = Program(game_screen, [tassik], "Tassik")
         time.sleep(0.5)
         try:
-            for speed, index, budget in SPEEDS:
+            for speed, index, budget in [sp for sp in SPEEDS if sp[0] in args.speeds]:
                 choose_size(game, "1x")
                 game.pick("Options", "Down", "Right", *(["Down"] * index), "Return")
-                for size in SIZES:
+                for size in [z for z in SIZES if z in args.sizes]:
                     choose_size(game, size)
-                    game.keys("F2")
-                    time.sleep(0.3)
-                    game.screen.xdo("keydown", "Left")
-                    game.screen.xdo("keydown", "ctrl")
-                    time.sleep(1.0)
-                    g_cpu, g_rss = game.measure(args.seconds)
-                    game.screen.xdo("keyup", "ctrl")
-                    game.screen.xdo("keyup", "Left")
+                    g_cpus, b_cpus = [], []
+                    for _ in range(args.rounds):
+                        game.keys("F2")
+                        time.sleep(0.3)
+                        game.screen.xdo("keydown", "Left")
+                        game.screen.xdo("keydown", "ctrl")
+                        time.sleep(1.0)
+                        g_cpu, g_rss = game.measure(args.seconds)
+                        game.screen.xdo("keyup", "ctrl")
+                        game.screen.xdo("keyup", "Left")
+                        g_cpus.append(g_cpu)
 
-                    argv = [bare, "--period", str(budget + 1)]
-                    argv += ["--full"] if size == "full" else ["--scale", size[0]]
-                    b = Program(bare_screen, argv, "Tassik bare")
-                    time.sleep(1.0)
-                    b_cpu, b_rss = b.measure(args.seconds)
-                    b.close()
+                        argv = [bare, "--period", str(budget + 1)]
+                        argv += ["--full"] if size == "full" else ["--scale", size[0]]
+                        b = Program(bare_screen, argv, "Tassik bare")
+                        time.sleep(1.0)
+                        b_cpu, b_rss = b.measure(args.seconds)
+                        b.close()
+                        b_cpus.append(b_cpu)
+                    g_cpu, b_cpu = statistics.median(g_cpus), statistics.median(b_cpus)
                     rows.append((speed, size, g_cpu, b_cpu, g_rss, b_rss))
                     print("  %s %s: game %.1f %%, bare %.1f %%" % (speed, size, g_cpu, b_cpu),
                           file=sys.stderr)
@@ -203,8 +218,8 @@ def desktop(args):
         game_screen.close()
         bare_screen.close()
 
-    print("Desktop: game against the bare Qt program, %.0f s each, level 1 with Left and Ctrl "
-          "held" % args.seconds)
+    print("Desktop: game against the bare Qt program, %.0f s each, median of %d in turn, level 1 "
+          "with Left and Ctrl held" % (args.seconds, args.rounds))
     print()
     print("| setting | game, % of a core | bare | ratio | game RSS | bare RSS | ratio |")
     print("|---|---|---|---|---|---|---|")
@@ -219,7 +234,7 @@ def desktop(args):
     print()
 
 
-def process_tree_cpu(root_pid):
+def process_tree(root_pid):
     children = {}
     for pid in os.listdir("/proc"):
         if not pid.isdigit():
@@ -229,13 +244,13 @@ def process_tree_cpu(root_pid):
                 fields = f.read().rsplit(")", 1)[1].split()
         except OSError:
             continue
-        children.setdefault(int(fields[1]), []).append((int(pid), fields))
-    total, todo = cpu_seconds(root_pid), [root_pid]
+        children.setdefault(int(fields[1]), []).append(int(pid))
+    tree, todo = [], [root_pid]
     while todo:
-        for pid, fields in children.get(todo.pop(), []):
-            total += (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
-            todo.append(pid)
-    return total
+        pid = todo.pop()
+        tree.append(pid)
+        todo.extend(children.get(pid, []))
+    return tree
 
 
 def web(args):
@@ -247,14 +262,11 @@ def web(args):
         page.send("Performance.enable")
         metric = lambda: {m["name"]: m["value"]
                           for m in page.send("Performance.getMetrics")["metrics"]}
-        m0, f0, c0, t0 = metric(), page.eval(frames_js), process_tree_cpu(browser.proc.pid), \
-            time.monotonic()
-        time.sleep(args.seconds)
-        m1, f1, c1, t1 = metric(), page.eval(frames_js), process_tree_cpu(browser.proc.pid), \
-            time.monotonic()
+        m0, f0 = metric(), page.eval(frames_js)
+        cpu = busy_percent(process_tree(browser.proc.pid), args.seconds)
+        m1, f1 = metric(), page.eval(frames_js)
         frames = max(1, f1 - f0)
-        return (1000.0 * (m1["TaskDuration"] - m0["TaskDuration"]) / frames,
-                100.0 * (c1 - c0) / (t1 - t0), frames)
+        return 1000.0 * (m1["TaskDuration"] - m0["TaskDuration"]) / frames, cpu, frames
 
     rows = []
     game_server = Server(os.path.abspath(args.web))
@@ -312,7 +324,13 @@ def main():
     ap.add_argument("build")
     ap.add_argument("--seconds", type=float, default=10.0)
     ap.add_argument("--starts", type=int, default=5)
+    ap.add_argument("--rounds", type=int, default=1,
+                    help="game and bare measured this many times in turn per setting; medians")
     ap.add_argument("--displays", default=":61,:62")
+    ap.add_argument("--speeds", type=lambda v: v.split(","), default=["Normal", "The Fastest"],
+                    help="a comma-separated choice of Normal and The Fastest")
+    ap.add_argument("--sizes", type=lambda v: v.split(","), default=SIZES,
+                    help="a comma-separated choice of 1x, 3x and full")
     ap.add_argument("--web")
     ap.add_argument("--only", choices=("qt", "web"))
     args = ap.parse_args()

@@ -92,6 +92,35 @@ class Damage {
         Add(a);
     }
 
+    // Fewer, larger rectangles where that is cheaper: each rectangle handed on costs the
+    // window system as much as `perRect` more pixels would, and each pixel of the picture
+    // is n by n pixels on screen. Two rectangles become their union when painting the
+    // union costs no more than painting both.
+    void Coarsen(long long perRect, int n) {
+        const long long n2 = 1LL * n * n;
+        for (;;) {
+            int bi = -1, bj = -1;
+            long long best = -1;
+            for (int i = 0; i < count_; ++i) {
+                for (int j = i + 1; j < count_; ++j) {
+                    const long long saving =
+                        perRect +
+                        (rects_[i].size() + rects_[j].size() - (rects_[i] | rects_[j]).size()) * n2;
+                    if (saving >= 0 && saving > best) {
+                        best = saving;
+                        bi = i;
+                        bj = j;
+                    }
+                }
+            }
+            if (bi < 0) return;
+            const Area merged = rects_[bi] | rects_[bj];
+            rects_[bj] = rects_[--count_];
+            rects_[bi] = rects_[--count_];
+            Add(merged);
+        }
+    }
+
     // Clips every rectangle to `a`, dropping those outside.
     void ClipTo(const Area& a) {
         int kept = 0;
@@ -114,13 +143,14 @@ class Damage {
 // How an element looked when it was last painted. `content` and `look` are the shell's
 // words for what it showed (a sprite's picture, a label's laid-out letters, a bar's colours);
 // `area` is where it showed it. `handle` is the shell's too: what it needs to paint the
-// element again without looking anything up.
+// element again without looking anything up, and the size of what it shows.
 struct Painted {
     bool shown = false;
     Area area;
     const void* content = nullptr;
     std::uint64_t look = 0;
     const void* handle = nullptr;
+    std::int32_t handleWidth = 0, handleHeight = 0;
 };
 
 // One record per element of a window, in drawing order. Note() compares what an element

@@ -21,7 +21,7 @@ ClientView::ClientView(Shell& shell, ui::Window& window, QWidget* parent, Qt::Wi
 
 int ClientView::zoom() const {
     if (!fitted_) return n_;
-    const double ratio = devicePixelRatioF();
+    const double ratio = this->ratio();
     const int w = static_cast<int>(width() * ratio), h = static_cast<int>(height() * ratio);
     return std::max(1, std::min(w / std::max<int>(1, window_.ClientWidth),
                                 h / std::max<int>(1, window_.ClientHeight)));
@@ -29,21 +29,35 @@ int ClientView::zoom() const {
 
 QPoint ClientView::origin() const {
     if (!fitted_) return {0, 0};
-    const double ratio = devicePixelRatioF();
+    const double ratio = this->ratio();
     const int n = zoom();
     return {(static_cast<int>(width() * ratio) - window_.ClientWidth * n) / 2,
             (static_cast<int>(height() * ratio) - window_.ClientHeight * n) / 2};
 }
 
 QRegion ClientView::AreaOf(const QRegion& pixels) const {
-    return ShownArea(pixels, zoom(), origin(), devicePixelRatioF());
+    return ShownArea(pixels, zoom(), origin(), ratio());
+}
+
+double ClientView::ratio() const {
+    if (ratio_ <= 0) ratio_ = devicePixelRatioF();
+    return ratio_;
 }
 
 QRegion ClientView::AreaOf(const ui::Damage& pixels) const {
+    const int n = zoom();
+    const QPoint at = origin();
+    const double r = ratio();
     QRegion area;
-    for (const ui::Area& a : pixels)
-        area += QRect(a.left, a.top, a.width(), a.height());
-    return AreaOf(area);
+    for (const ui::Area& a : pixels) {
+        const QRect device(at.x() + a.left * n, at.y() + a.top * n, a.width() * n, a.height() * n);
+        // Whole device pixels are whole logical ones at ratio 1; otherwise rounded outwards.
+        area += r == 1.0 ? device
+                         : QRectF(device.x() / r, device.y() / r, device.width() / r,
+                                  device.height() / r)
+                               .toAlignedRect();
+    }
+    return area;
 }
 
 void ClientView::paintEvent(QPaintEvent*) {
@@ -62,6 +76,8 @@ void ClientView::closeEvent(QCloseEvent* event) {
 }
 
 bool ClientView::event(QEvent* event) {
+    // Another screen may have another ratio.
+    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show) ratio_ = 0;
     if (event->type() == QEvent::ToolTip) {
         ShowHint(static_cast<QHelpEvent*>(event));
         return true;
@@ -76,7 +92,7 @@ void ClientView::ShowHint(QHelpEvent* help) {
         QToolTip::hideText();
         return;
     }
-    const double ratio = devicePixelRatioF();
+    const double ratio = this->ratio();
     const int n = zoom();
     const QPoint at = origin();
     const int x = static_cast<int>(std::floor((help->pos().x() * ratio - at.x()) / n));

@@ -36,6 +36,8 @@ class ClientView : public QWidget {
     // The part of the view that shows `pixels` of the picture, in the view's own pixels.
     QRegion AreaOf(const QRegion& pixels) const;
     QRegion AreaOf(const ui::Damage& pixels) const;
+    // The device pixel ratio, asked of the window system only when the view changed screens.
+    double ratio() const;
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -48,6 +50,7 @@ class ClientView : public QWidget {
     Shell& shell_;
     ui::Window& window_;
     const QImage* image_ = nullptr;
+    mutable double ratio_ = 0;  // 0 until asked
     int n_ = 1;
     bool fitted_ = false;
 };

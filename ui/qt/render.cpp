@@ -174,19 +174,27 @@ void WindowPainter::Compare(Renderer& renderer, const ui::Window& window) {
                 case ui::ElementKind::Sprite: {
                     const auto& s = static_cast<const ui::Sprite&>(*e);
                     if (s.Width <= 0 || s.Height <= 0 || s.picture == nullptr) break;
-                    // The pixels the sprite showed last time, unless it took another picture.
+                    // The pixels the sprite showed last time, unless it took another picture:
+                    // the picture's size is kept beside them, so an unchanged sprite costs
+                    // no visit to its pixels.
                     const ui::Painted& was = records_[i];
-                    const auto* image = was.content == s.picture && was.handle != nullptr
-                                            ? static_cast<const QImage*>(was.handle)
-                                            : renderer.pictures().Find(s.picture);
-                    if (image == nullptr) break;
+                    if (was.content == s.picture && was.handle != nullptr) {
+                        now.handle = was.handle;
+                        now.handleWidth = was.handleWidth;
+                        now.handleHeight = was.handleHeight;
+                    } else if (const QImage* image = renderer.pictures().Find(s.picture)) {
+                        now.handle = image;
+                        now.handleWidth = image->width();
+                        now.handleHeight = image->height();
+                    } else {
+                        break;
+                    }
                     // The picture sits at the sprite's corner at its own size; the sprite's
                     // rectangle clips it.
-                    now.area = ui::Area::At(s.Left, s.Top, std::min<int>(s.Width, image->width()),
-                                            std::min<int>(s.Height, image->height())) &
+                    now.area = ui::Area::At(s.Left, s.Top, std::min<int>(s.Width, now.handleWidth),
+                                            std::min<int>(s.Height, now.handleHeight)) &
                                client;
                     now.content = s.picture;
-                    now.handle = image;
                     break;
                 }
                 case ui::ElementKind::Label: {

@@ -177,7 +177,7 @@ void Shell::MirrorWindow(WindowEntry& w) {
 
     if (w.isMain && window.fullScreen != w.fullScreen) SetFullScreen(w, window.fullScreen);
 
-    const double ratio = w.view->devicePixelRatioF();
+    const double ratio = w.view->ratio();
     const int n = DevicePixelsPerGamePixel(window.scale, ratio);
     if (!w.fullScreen && (n != w.n || ratio != w.ratio)) {
         w.n = n;
@@ -201,7 +201,8 @@ void Shell::MirrorWindow(WindowEntry& w) {
     }
 
     for (ButtonEntry& b : w.buttons) {
-        if (b.caption != b.button->Caption || b.push->text().isEmpty()) {
+        if (b.caption != b.button->Caption || !b.titled) {
+            b.titled = true;
             b.caption = b.button->Caption;
             b.push->setText(Utf8(b.caption));
         }
