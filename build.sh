@@ -3,6 +3,8 @@
 #   bash build.sh play   installs what is missing, builds the game and starts it
 #   bash build.sh test   installs what is missing, builds, and runs every test
 #   bash build.sh web    installs what is missing, builds the page into build-web/ and serves it
+#   bash build.sh windows  installs what is missing, cross-builds the Windows game, its zip and
+#                          its installer into build-win/ (TASSIK_WIN_BUILD_DIR)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -52,6 +54,30 @@ install_web_packages() {
 
 WEB_BUILD=${TASSIK_WEB_BUILD_DIR:-build-web-cmake}
 
+# The Windows build: mingw-w64's posix-threads g++, NSIS for the installer, python3 for the
+# icon, Liberation Sans to put inside the .exe; GoogleTest's sources, wine and an X server for
+# the tests.
+win_packages() {
+    printf '%s\n' g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build nsis \
+        python3 fonts-liberation
+    # fonts-wine: the Marlett and Tahoma that wine draws window buttons and menu marks with.
+    [ "$1" = test ] && printf '%s\n' googletest wine wine64 fonts-wine xvfb x11-apps xdotool \
+        imagemagick
+    return 0
+}
+
+install_win_packages() {
+    install_missing $(win_packages "$1")
+}
+
+WIN_BUILD=${TASSIK_WIN_BUILD_DIR:-build-win}
+
+build_win() {
+    cmake -S . -B "$WIN_BUILD" -G Ninja --toolchain "$PWD/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release "$@"
+    cmake --build "$WIN_BUILD" -j "$JOBS"
+}
+
 build_web() {
     # node does not look in Debian's folder of node modules by itself.
     export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
@@ -95,6 +121,11 @@ test)
     build_web -DBUILD_TESTING=ON -DTASSIK_NATIVE_REPLAY="$PWD/$BUILD/tassik-replay"
     ctest --test-dir "$WEB_BUILD" --output-on-failure
 
+    # The Windows build: its tests run under wine (the replays against the native runner).
+    install_win_packages test
+    build_win -DBUILD_TESTING=ON -DTASSIK_NATIVE_REPLAY="$PWD/$BUILD/tassik-replay"
+    ctest --test-dir "$WIN_BUILD" --output-on-failure -j "$JOBS"
+
     if [ -x tools/fuzz/run.sh ] && command -v clang++ >/dev/null; then
         tools/fuzz/run.sh "$BUILD-fuzz"
     fi
@@ -106,8 +137,14 @@ web)
     echo "Tassik in the browser: http://127.0.0.1:8000/  (the folder build-web/; Ctrl+C stops)"
     exec python3 -m http.server 8000 --bind 127.0.0.1 --directory build-web
     ;;
+windows)
+    install_win_packages windows
+    build_win -DBUILD_TESTING=OFF
+    echo "The Windows build is in $WIN_BUILD/:"
+    ls -l "$WIN_BUILD"/*.exe "$WIN_BUILD"/*.zip 2>/dev/null || true
+    ;;
 *)
-    echo "usage: bash build.sh play|test|web" >&2
+    echo "usage: bash build.sh play|test|web|windows" >&2
     exit 2
     ;;
 esac

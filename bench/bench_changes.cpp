@@ -33,12 +33,12 @@ void PaintFrames(benchmark::State& state, Change change) {
     bool done = true;
     hosti::RunFrame(*g, done);
     ui::qt::Renderer renderer;
-    ui::qt::WindowPainter painter;
+    ui::WindowPainter painter;
     hosti::TForce& f = g->Force;
     QImage client(f.ClientWidth, f.ClientHeight, QImage::Format_RGB32);
     QImage store(client.size() * n, QImage::Format_ARGB32_Premultiplied);
     // The first paint lays out the texts and finds the pictures, as in the running game.
-    painter.Paint(renderer, f, client);
+    renderer.Paint(painter, f, client);
     bench::TimedAllocations allocs;
     std::int64_t pixels = 0;
     int step = 1;
@@ -57,7 +57,7 @@ void PaintFrames(benchmark::State& state, Change change) {
                 painter.Forget();
                 break;
         }
-        painter.Paint(renderer, f, client);
+        renderer.Paint(painter, f, client);
         for (const ui::Area& a : painter.damage()) {
             const QRect shown(a.left * n, a.top * n, a.width() * n, a.height() * n);
             ui::qt::EnlargeInto(client, n, store, QPoint(0, 0), shown);

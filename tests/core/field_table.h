@@ -83,7 +83,11 @@ bool WithField(hosti::Game& g, std::string_view field, Use&& use) {
                           }) {
                 if (field.substr(0, n.size()) != n) return;
                 for (std::size_t i = 0; i < v.size(); ++i) {
-                    if (field.substr(n.size()) == "[" + std::to_string(i) + "]") one(v[i]);
+                    // Appended, not "[" + std::to_string(i): GCC 12 -Wrestrict false alarm at -O3
+                    std::string index(1, '[');
+                    index += std::to_string(i);
+                    index += ']';
+                    if (field.substr(n.size()) == index) one(v[i]);
                 }
             } else {
                 if (field == n) one(v);

@@ -5,8 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#else
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -46,23 +53,106 @@ struct ToolRun {
     std::string out, err;
 };
 
-// Runs the built tool on `scenario` (a path, or "-" with `input` as standard input).
-ToolRun RunReplay(const std::string& scenario, const std::string& input = "") {
+#ifdef _WIN32
+// The command line the C runtime of the child splits back into `arg`: quoted, with the
+// backslashes before a quote or the closing quote doubled.
+std::string Quoted(const std::string& arg) {
+    std::string q = "\"";
+    std::size_t backslashes = 0;
+    for (char c : arg) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        q.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        backslashes = 0;
+        q += c;
+    }
+    q.append(2 * backslashes, '\\');
+    return q + "\"";
+}
+#endif
+
+// Runs the program argv[0] with standard input from `in` and its output into `out` and `err`,
+// with no shell in between, so that the test needs nothing of one system's shell. The exit
+// code, or -1 when the program did not end by itself.
+int Spawn(const std::vector<std::string>& argv, const fs::path& in, const fs::path& out,
+          const fs::path& err) {
+    std::cout.flush();
+    std::cerr.flush();
+#ifdef _WIN32
+    const int files[3] = {
+        _open(in.string().c_str(), _O_RDONLY | _O_BINARY),
+        _open(out.string().c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, 0644),
+        _open(err.string().c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, 0644)};
+    int saved[3];
+    for (int fd = 0; fd < 3; ++fd) {
+        saved[fd] = _dup(fd);
+        _dup2(files[fd], fd);
+        _close(files[fd]);
+    }
+    std::vector<std::string> quoted;
+    for (const std::string& a : argv)
+        quoted.push_back(Quoted(a));
+    std::vector<const char*> args;
+    for (const std::string& a : quoted)
+        args.push_back(a.c_str());
+    args.push_back(nullptr);
+    const intptr_t code = _spawnv(_P_WAIT, argv[0].c_str(), args.data());
+    for (int fd = 0; fd < 3; ++fd) {
+        _dup2(saved[fd], fd);
+        _close(saved[fd]);
+    }
+    return static_cast<int>(code);
+#else
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int files[3] = {::open(in.c_str(), O_RDONLY),
+                              ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
+                              ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)};
+        for (int fd = 0; fd < 3; ++fd)
+            ::dup2(files[fd], fd);
+        std::vector<char*> args;
+        for (const std::string& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        ::execv(args[0], args.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
+}
+
+int ProcessId() {
+#ifdef _WIN32
+    return _getpid();
+#else
+    return static_cast<int>(::getpid());
+#endif
+}
+
+// Runs the built tool with `args` (a scenario's path, or "-" with `input` as standard input).
+ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "") {
     static int counter = 0;
-    const fs::path dir = fs::path(testing::TempDir()) /
-                         ("replay-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    const fs::path dir = fs::path(testing::TempDir()) / ("replay-" + std::to_string(ProcessId()) +
+                                                         "-" + std::to_string(++counter));
     fs::create_directories(dir);
     const fs::path in = dir / "in", out = dir / "out", err = dir / "err";
-    std::ofstream(in) << input;
-    const std::string command = std::string("'") + TASSIK_REPLAY + "' '" + scenario + "' <'" +
-                                in.string() + "' >'" + out.string() + "' 2>'" + err.string() + "'";
-    const int status = std::system(command.c_str());
+    std::ofstream(in, std::ios::binary) << input;
+    std::vector<std::string> argv = {TASSIK_REPLAY};
+    argv.insert(argv.end(), args.begin(), args.end());
     ToolRun r;
-    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.exit_code = Spawn(argv, in, out, err);
     r.out = ReadFile(out);
     r.err = ReadFile(err);
     fs::remove_all(dir);
     return r;
+}
+
+ToolRun RunReplay(const std::string& scenario, const std::string& input = "") {
+    return RunTool({scenario}, input);
 }
 
 std::vector<std::string> Scenarios() {
@@ -179,9 +269,9 @@ TEST(ReplayTool, UnreadableFileOrBadArgumentsExitWithTwo) {
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.err.find("directory"), std::string::npos) << r.err;
 
-    const int status =
-        std::system((std::string("'") + TASSIK_REPLAY + "' >/dev/null 2>&1").c_str());
-    EXPECT_EQ(WEXITSTATUS(status), 2) << "no file named";
+    r = RunTool({});
+    EXPECT_EQ(r.exit_code, 2) << "no file named";
+    EXPECT_NE(r.err.find("usage"), std::string::npos) << r.err;
 }
 
 TEST(ReplayTool, ExitGameEndsThePlay) {

@@ -66,8 +66,12 @@ TEST(TitleScreen, GameStateHoldsTheTitleValues) {
 TEST(TitleScreen, PictureTablesReferToTheStoreWithNoOffset) {
     Program p;
     for (int k = 1; k <= 16; ++k) {
-        EXPECT_EQ(p.gs().player_pic[k], &p.g().sotakuva.Get("p" + std::to_string(k)));
-        EXPECT_EQ(p.gs().enemy_pic[k], &p.g().sotakuva.Get("s" + std::to_string(k)));
+        // Appended, not "p" + std::to_string(k): GCC 12 -Wrestrict false alarm at -O3
+        std::string player(1, 'p'), enemy(1, 's');
+        player += std::to_string(k);
+        enemy += std::to_string(k);
+        EXPECT_EQ(p.gs().player_pic[k], &p.g().sotakuva.Get(player));
+        EXPECT_EQ(p.gs().enemy_pic[k], &p.g().sotakuva.Get(enemy));
     }
 }
 

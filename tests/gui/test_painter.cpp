@@ -26,7 +26,7 @@ TEST(WindowPainter, PaintingOnlyTheChangesGivesThePictureOfAFreshPaintThroughEve
     Program program;
     hosti::TForce& f = program.f();
     ui::qt::Renderer renderer;
-    ui::qt::WindowPainter painter;
+    ui::WindowPainter painter;
     QImage picture(f.ClientWidth, f.ClientHeight, QImage::Format_RGB32);
     std::mt19937 rng(26);
     const int keys[] = {ui::VK_LEFT,    ui::VK_RIGHT, ui::VK_UP,   ui::VK_DOWN,
@@ -46,7 +46,7 @@ TEST(WindowPainter, PaintingOnlyTheChangesGivesThePictureOfAFreshPaintThroughEve
                 program.Tick(f.kuoriain);
             }
             program.Frame();
-            painter.Paint(renderer, f, picture);
+            renderer.Paint(painter, f, picture);
             painted += painter.damage().size();
             // A fresh paint every few frames keeps the test quick; the changes pile up between.
             if (frame % 7 == 0) {
@@ -65,15 +65,15 @@ TEST(WindowPainter, AFrameThatChangesNothingPaintsNothingAndAMoveOnlyTheTwoPlace
     Program program;
     hosti::TForce& f = program.f();
     ui::qt::Renderer renderer;
-    ui::qt::WindowPainter painter;
+    ui::WindowPainter painter;
     QImage picture(f.ClientWidth, f.ClientHeight, QImage::Format_RGB32);
     program.Click(f.Level11);
     program.Frame();
-    painter.Paint(renderer, f, picture);
+    renderer.Paint(painter, f, picture);
     ASSERT_EQ(painter.damage().size(), 1);  // the first paint: all of it
     EXPECT_EQ(*painter.damage().begin(), ui::Area::At(0, 0, 512, 384));
 
-    painter.Paint(renderer, f, picture);
+    renderer.Paint(painter, f, picture);
     EXPECT_TRUE(painter.damage().empty()) << "nothing changed";
 
     ASSERT_TRUE(f.mies.Visible);
@@ -84,7 +84,7 @@ TEST(WindowPainter, AFrameThatChangesNothingPaintsNothingAndAMoveOnlyTheTwoPlace
     };
     const ui::Area before = place();
     f.mies.Left = static_cast<std::int16_t>(f.mies.Left + 40);
-    painter.Paint(renderer, f, picture);
+    renderer.Paint(painter, f, picture);
     ASSERT_EQ(painter.damage().size(), 2);
     EXPECT_EQ(*painter.damage().begin(), before);
     EXPECT_EQ(*(painter.damage().begin() + 1), place());

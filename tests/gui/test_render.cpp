@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "ui/element.h"
+#include "ui/fit.h"
 #include "ui/qt/render.h"
 
 namespace {
@@ -316,20 +317,6 @@ TEST(Magnify, WholeNumberZoomRepeatsEveryPixelInBlocks) {
     }
 }
 
-TEST(Magnify, DevicePixelsPerGamePixelAreAWholeNumber) {
-    struct Case {
-        int scale;
-        double ratio;
-        int n;
-    };
-    for (const Case& c : {Case{1, 1.0, 1}, Case{2, 1.0, 2}, Case{3, 1.0, 3}, Case{1, 2.0, 2},
-                          Case{2, 2.0, 4}, Case{1, 1.25, 1}, Case{1, 1.5, 2}, Case{2, 1.5, 3},
-                          Case{3, 1.5, 5}, Case{1, 1.75, 2}, Case{1, 0.5, 1}}) {
-        EXPECT_EQ(ui::qt::DevicePixelsPerGamePixel(c.scale, c.ratio), c.n)
-            << c.scale << " x " << c.ratio;
-    }
-}
-
 TEST(Magnify, AtAFractionalRatioEveryGamePixelCoversTheSameDevicePixels) {
     // The widget's backing store at ratio 1.5: its painter works in logical pixels.
     constexpr double kRatio = 1.5;
@@ -337,7 +324,7 @@ TEST(Magnify, AtAFractionalRatioEveryGamePixelCoversTheSameDevicePixels) {
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < 64; ++x)
             client.setPixel(x, y, ((x + y) % 2) ? kWhite : kRed);
-    const int n = ui::qt::DevicePixelsPerGamePixel(1, kRatio);
+    const int n = ui::DevicePixelsPerGamePixel(1, kRatio);
 
     const QSizeF widget(std::ceil(64 * n / kRatio), std::ceil(48 * n / kRatio));
     QImage device(static_cast<int>(std::ceil(widget.width() * kRatio)),

@@ -2,57 +2,19 @@
 trace, byte for byte, as the native runner, and as the reference trace beside it.
     python3 tests/web/compare_replays.py build-web/tassik-replay.js [NATIVE_TASSIK_REPLAY]"""
 
-import difflib
-import glob
 import os
-import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-
-
-def run(command):
-    done = subprocess.run(command, capture_output=True, timeout=300)
-    return done.returncode, done.stdout
-
-
-def first_difference(a, b):
-    lines = list(difflib.unified_diff(a.decode(errors="replace").splitlines(),
-                                      b.decode(errors="replace").splitlines(), lineterm="", n=0))
-    return "\n".join(lines[:8])
+sys.path.insert(0, os.path.join(ROOT, "tools", "replay"))
+import compare_traces  # noqa: E402
 
 
 def main():
     web = os.path.abspath(sys.argv[1])
     native = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 and sys.argv[2] else None
-    scenarios = sorted(glob.glob(os.path.join(ROOT, "tests", "replays", "*.scn")))
-    if not scenarios:
-        print("no scenarios in tests/replays")
-        return 1
-    failed = 0
-    for scn in scenarios:
-        name = os.path.basename(scn)
-        code, trace = run(["node", web, scn])
-        with open(scn[:-4] + ".trace", "rb") as f:
-            against = [("reference", 0, f.read())]
-        if native:
-            against.append(("native",) + run([native, scn]))
-        for what, native_code, expected in against:
-            if code != native_code or trace != expected:
-                failed += 1
-                print(f"FAIL {name}: the WebAssembly runner (exit {code}) differs from the "
-                      f"{what} trace (exit {native_code})\n{first_difference(expected, trace)}")
-                break
-        else:
-            frames = trace.count(b"\n")
-            print(f"ok   {name}: {len(trace)} bytes, {frames} frames")
-    # An unreadable scenario fails the same way in both.
-    missing = os.path.join(ROOT, "tests", "replays", "no-such-scenario.scn")
-    code, _ = run(["node", web, missing])
-    if code != 2:
-        failed += 1
-        print(f"FAIL a missing scenario gives exit {code}, not 2")
-    return 1 if failed else 0
+    return compare_traces.compare(["node", web], native, "the WebAssembly runner",
+                                  stdin_check=False)
 
 
 if __name__ == "__main__":

@@ -10,7 +10,19 @@
 
 #include "tools/replay/replay.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The C runtime of Windows turns every "\n" into "\r\n" on a text stream; a trace must be
+    // the same bytes on every system, and the scenario must reach the parser as written.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     if (argc != 2) {
         std::cerr << "usage: tassik-replay FILE   (FILE - reads standard input)\n";
         return 2;
@@ -24,7 +36,7 @@ int main(int argc, char** argv) {
         std::cerr << "tassik-replay: cannot read '" << path << "': it is a directory\n";
         return 2;
     }
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::cerr << "tassik-replay: cannot read '" << path << "': " << std::strerror(errno)
                   << "\n";

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/hint.h"
 #include "ui/qt/enlarge.h"
 #include "ui/qt/render.h"
 #include "ui/qt/shell.h"
@@ -19,20 +20,20 @@ ClientView::ClientView(Shell& shell, ui::Window& window, QWidget* parent, Qt::Wi
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-int ClientView::zoom() const {
-    if (!fitted_) return n_;
+ui::Fit ClientView::fit() const {
     const double ratio = this->ratio();
-    const int w = static_cast<int>(width() * ratio), h = static_cast<int>(height() * ratio);
-    return std::max(1, std::min(w / std::max<int>(1, window_.ClientWidth),
-                                h / std::max<int>(1, window_.ClientHeight)));
+    return ui::FitWhole(window_.ClientWidth, window_.ClientHeight,
+                        static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+}
+
+int ClientView::zoom() const {
+    return fitted_ ? fit().scale : n_;
 }
 
 QPoint ClientView::origin() const {
     if (!fitted_) return {0, 0};
-    const double ratio = this->ratio();
-    const int n = zoom();
-    return {(static_cast<int>(width() * ratio) - window_.ClientWidth * n) / 2,
-            (static_cast<int>(height() * ratio) - window_.ClientHeight * n) / 2};
+    const ui::Fit f = fit();
+    return {f.left, f.top};
 }
 
 QRegion ClientView::AreaOf(const QRegion& pixels) const {
@@ -97,14 +98,8 @@ void ClientView::ShowHint(QHelpEvent* help) {
     const QPoint at = origin();
     const int x = static_cast<int>(std::floor((help->pos().x() * ratio - at.x()) / n));
     const int y = static_cast<int>(std::floor((help->pos().y() * ratio - at.y()) / n));
-    for (auto it = window_.elements.rbegin(); it != window_.elements.rend(); ++it) {
-        const ui::Element* e = *it;
-        if (e == nullptr || !e->Visible || e->kind != ui::ElementKind::Sprite) continue;
-        if (x < e->Left || y < e->Top || x >= e->Left + e->Width || y >= e->Top + e->Height)
-            continue;
-        const auto& s = static_cast<const ui::Sprite&>(*e);
-        if (s.Hint.empty()) continue;
-        QToolTip::showText(help->globalPos(), QString::fromUtf8(s.Hint), this);
+    if (const ui::Sprite* s = ui::HintedSpriteAt(window_, x, y)) {
+        QToolTip::showText(help->globalPos(), QString::fromUtf8(s->Hint), this);
         return;
     }
     QToolTip::hideText();

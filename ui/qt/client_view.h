@@ -7,6 +7,7 @@
 
 #include "ui/damage.h"
 #include "ui/element.h"
+#include "ui/fit.h"
 
 class QHelpEvent;
 
@@ -45,6 +46,7 @@ class ClientView : public QWidget {
     bool event(QEvent* event) override;
 
   private:
+    ui::Fit fit() const;
     void ShowHint(QHelpEvent* help);
 
     Shell& shell_;

@@ -8,9 +8,6 @@
 namespace ui::qt {
 namespace {
 
-// The codes a controller can hold, in the order of Gamepad's per-code counters.
-constexpr std::array<int, 7> kCodeOfSlot = {16, 17, 32, 37, 38, 39, 40};
-
 // How often to look for a controller while there is none.
 constexpr int kWaitingMs = 250;
 
@@ -19,11 +16,10 @@ constexpr int kWaitingMs = 250;
 struct Gamepad::Pad {
     SDL_GameController* controller = nullptr;
     int instance = -1;
-    std::array<bool, kSources> on{};
-    int stickX = 0, stickY = 0;  // -1, 0 or 1: the direction each axis is pressed in
+    ui::ControllerKeys::Pad keys;
 };
 
-Gamepad::Gamepad(KeyHandler onKey, int pollIntervalMs) : on_key_(std::move(onKey)) {
+Gamepad::Gamepad(KeyHandler onKey, int pollIntervalMs) : keys_(std::move(onKey)) {
     // Qt owns the process's signals, and SDL gets no video: it must not open a second
     // connection to the window system or take over Ctrl+C.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -54,37 +50,6 @@ Gamepad::~Gamepad() {
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-int Gamepad::CodeOf(Source source) {
-    switch (source) {
-        case kDpadLeft:
-        case kStickLeft:
-            return 37;
-        case kDpadUp:
-        case kStickUp:
-            return 38;
-        case kDpadRight:
-        case kStickRight:
-            return 39;
-        case kDpadDown:
-        case kStickDown:
-            return 40;
-        case kSouth:
-            return 17;
-        case kWest:
-        case kEast:
-            return 16;
-        case kStart:
-        case kSources:
-            break;
-    }
-    return 32;
-}
-
-int Gamepad::Slot(int code) {
-    const auto* it = std::find(kCodeOfSlot.begin(), kCodeOfSlot.end(), code);
-    return static_cast<int>(it - kCodeOfSlot.begin());
-}
-
 Gamepad::Pad* Gamepad::Find(int instanceId) {
     for (auto& pad : pads_) {
         if (pad->instance == instanceId) return pad.get();
@@ -106,57 +71,24 @@ void Gamepad::Open(int deviceIndex) {
 void Gamepad::Close(int instanceId) {
     Pad* pad = Find(instanceId);
     if (pad == nullptr) return;
-    // What the controller held is let go with it, so no ant walks on by itself.
-    for (int s = 0; s < kSources; ++s)
-        Set(*pad, static_cast<Source>(s), false);
+    keys_.Unplug(pad->keys);
     SDL_GameControllerClose(pad->controller);
     pads_.erase(std::find_if(pads_.begin(), pads_.end(),
                              [pad](const std::unique_ptr<Pad>& p) { return p.get() == pad; }));
-}
-
-void Gamepad::Set(Pad& pad, Source source, bool on) {
-    if (pad.on[source] == on) return;
-    pad.on[source] = on;
-    const int code = CodeOf(source);
-    const int slot = Slot(code);
-    holders_[slot] += on ? 1 : -1;
-    if (on && !down_[slot]) {
-        down_[slot] = true;
-        if (on_key_) on_key_(code, true);
-    } else if (!on && holders_[slot] == 0 && down_[slot]) {
-        down_[slot] = false;
-        if (on_key_) on_key_(code, false);
-    }
-}
-
-void Gamepad::Stick(Pad& pad, int& state, int value, Source negative, Source positive) {
-    int next = state;
-    if (state > 0 && value < kStickRelease) next = 0;
-    if (state < 0 && value > -kStickRelease) next = 0;
-    if (next == 0) {
-        if (value >= kStickPress) next = 1;
-        if (value <= -kStickPress) next = -1;
-    }
-    if (next == state) return;
-    const int old = state;
-    state = next;
-    // The old direction lets go before the new one is pressed, as fingers on arrows would.
-    if (old != 0) Set(pad, old > 0 ? positive : negative, false);
-    if (next != 0) Set(pad, next > 0 ? positive : negative, true);
 }
 
 void Gamepad::Poll() {
     if (!available_) return;
     // The buttons that are keys; the others are not the game's.
     static constexpr std::pair<int, Source> kButtons[] = {
-        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, kDpadLeft},
-        {SDL_CONTROLLER_BUTTON_DPAD_UP, kDpadUp},
-        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, kDpadRight},
-        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, kDpadDown},
-        {SDL_CONTROLLER_BUTTON_A, kSouth},
-        {SDL_CONTROLLER_BUTTON_X, kWest},
-        {SDL_CONTROLLER_BUTTON_B, kEast},
-        {SDL_CONTROLLER_BUTTON_START, kStart},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, ui::ControllerKeys::kDpadLeft},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, ui::ControllerKeys::kDpadUp},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, ui::ControllerKeys::kDpadRight},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, ui::ControllerKeys::kDpadDown},
+        {SDL_CONTROLLER_BUTTON_A, ui::ControllerKeys::kSouth},
+        {SDL_CONTROLLER_BUTTON_X, ui::ControllerKeys::kWest},
+        {SDL_CONTROLLER_BUTTON_B, ui::ControllerKeys::kEast},
+        {SDL_CONTROLLER_BUTTON_START, ui::ControllerKeys::kStart},
     };
     SDL_Event e;
     SDL_PumpEvents();
@@ -174,7 +106,7 @@ void Gamepad::Poll() {
                 if (pad == nullptr) break;
                 const bool on = e.type == SDL_CONTROLLERBUTTONDOWN;
                 for (const auto& [button, source] : kButtons) {
-                    if (e.cbutton.button == button) Set(*pad, source, on);
+                    if (e.cbutton.button == button) keys_.Set(pad->keys, source, on);
                 }
                 break;
             }
@@ -182,9 +114,9 @@ void Gamepad::Poll() {
                 Pad* pad = Find(e.caxis.which);
                 if (pad == nullptr) break;
                 if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
-                    Stick(*pad, pad->stickX, e.caxis.value, kStickLeft, kStickRight);
+                    keys_.StickX(pad->keys, e.caxis.value);
                 else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
-                    Stick(*pad, pad->stickY, e.caxis.value, kStickUp, kStickDown);
+                    keys_.StickY(pad->keys, e.caxis.value);
                 break;
             }
             default:
@@ -194,19 +126,11 @@ void Gamepad::Poll() {
 }
 
 void Gamepad::ReleaseAll() {
-    for (int slot = 0; slot < kCodes; ++slot) {
-        if (!down_[slot]) continue;
-        down_[slot] = false;
-        if (on_key_) on_key_(kCodeOfSlot[slot], false);
-    }
+    keys_.ReleaseAll();
 }
 
 std::vector<int> Gamepad::Held() const {
-    std::vector<int> held;
-    for (int slot = 0; slot < kCodes; ++slot) {
-        if (down_[slot]) held.push_back(kCodeOfSlot[slot]);
-    }
-    return held;
+    return keys_.Held();
 }
 
 }  // namespace ui::qt

@@ -1,27 +1,24 @@
 #pragma once
 
 #include <QTimer>
-#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "ui/controller_keys.h"
+
 namespace ui::qt {
 
-// Game controllers as one more keyboard with seven keys: the d-pad and the left stick are
-// the arrows, the south button is Ctrl, the west and east buttons are Shift and Start is the
-// space bar. Only the game-controller part of SDL is started, for input alone: the window,
-// painting and menus stay with Qt. Controllers may come and go at any time. Where SDL cannot
-// start, there simply is no controller.
+// Game controllers through SDL, mapped to keys by ui::ControllerKeys. Only the game-controller part
+// of SDL is started, for input alone: the window, painting and menus stay with Qt. Controllers may
+// come and go at any time. Where SDL cannot start, there simply is no controller.
 class Gamepad {
   public:
     // Called with a virtual-key code and true for its key-down, false for its key-up.
-    using KeyHandler = std::function<void(int virtualKey, bool down)>;
+    using KeyHandler = ui::ControllerKeys::KeyHandler;
 
-    // The stick's travel (of 32767) beyond which a direction is pressed, and below which a
-    // pressed one lets go again. The gap keeps a stick resting near the edge from chattering.
-    static constexpr int kStickPress = 16000;
-    static constexpr int kStickRelease = 10000;
+    static constexpr int kStickPress = ui::ControllerKeys::kStickPress;
+    static constexpr int kStickRelease = ui::ControllerKeys::kStickRelease;
 
     // With a poll interval above 0, a timer polls by itself from the event loop: that often
     // while a controller is there, and a few times a second for one to come.
@@ -44,40 +41,16 @@ class Gamepad {
     std::vector<int> Held() const;
 
   private:
-    // What on one controller can hold a code down.
-    enum Source {
-        kDpadLeft,
-        kDpadUp,
-        kDpadRight,
-        kDpadDown,
-        kStickLeft,
-        kStickUp,
-        kStickRight,
-        kStickDown,
-        kSouth,
-        kWest,
-        kEast,
-        kStart,
-        kSources
-    };
+    using Source = ui::ControllerKeys::Source;
     struct Pad;
 
     void Open(int deviceIndex);
     void Close(int instanceId);
     Pad* Find(int instanceId);
-    void Set(Pad& pad, Source source, bool on);
-    void Stick(Pad& pad, int& state, int value, Source negative, Source positive);
 
-    static int CodeOf(Source source);
-    static int Slot(int code);
-
-    KeyHandler on_key_;
+    ui::ControllerKeys keys_;
     bool available_ = false;
     std::vector<std::unique_ptr<Pad>> pads_;
-    // Per code: how many sources of all controllers hold it, and whether its key-down went out.
-    static constexpr int kCodes = 7;
-    std::array<int, kCodes> holders_{};
-    std::array<bool, kCodes> down_{};
     std::unique_ptr<QTimer> timer_;
     int poll_ms_ = 0;
 };

@@ -28,35 +28,25 @@ Qt::Alignment ToQtAlignment(ui::Align a) {
     return Qt::AlignLeft;
 }
 
-QRect ToQRect(const ui::Area& a) {
-    return QRect(a.left, a.top, a.width(), a.height());
+ui::Pixels32 PixelsOf(const QImage& image) {
+    return ui::Pixels32{reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(),
+                        image.height(), static_cast<int>(image.bytesPerLine() / 4)};
 }
 
-ui::Area ToArea(const QRect& r) {
-    return ui::Area::At(r.x(), r.y(), r.width(), r.height());
-}
-
-// The part of `image`, placed with its top-left corner on (left, top), that lies in `area`.
-void DrawPart(QPainter& p, const QImage& image, int left, int top, const ui::Area& area) {
-    if (area.empty()) return;
-    p.drawImage(QPoint(area.left, area.top), image,
-                QRect(area.left - left, area.top - top, area.width(), area.height()));
-}
-
-void FillPart(QPainter& p, const ui::Area& area, ui::Color c) {
-    if (!area.empty()) p.fillRect(ToQRect(area), ToQColor(c));
-}
-
-std::uint64_t BarLook(const ui::Bar& b) {
-    auto rgb = [](ui::Color c) { return std::uint64_t{c.r} << 16 | std::uint64_t{c.g} << 8 | c.b; };
-    return rgb(b.fill) | rgb(b.outline) << 24 | std::uint64_t{b.outlined} << 48;
-}
-
+// A picture's pixels in the format that draws fastest for its kind.
 QImage Converted(const ui::Picture* picture, QImage image) {
     if (image.isNull()) return image;
     return image.convertToFormat(picture->kind == ui::Picture::Kind::Masked
                                      ? QImage::Format_ARGB32_Premultiplied
                                      : QImage::Format_RGB32);
+}
+
+ui::Canvas32 CanvasOf(QImage& target) {
+    if (target.format() != QImage::Format_RGB32 &&
+        target.format() != QImage::Format_ARGB32_Premultiplied)
+        target = target.convertToFormat(QImage::Format_RGB32);
+    return ui::Canvas32{reinterpret_cast<std::uint32_t*>(target.bits()), target.width(),
+                        target.height(), static_cast<int>(target.bytesPerLine() / 4)};
 }
 
 }  // namespace
@@ -99,14 +89,14 @@ const QFont& Renderer::CachedFont(const ui::Font& f) {
     return fonts_.back().second;
 }
 
-void Renderer::Layout(const ui::Label& label, LaidOutText& t) {
+const Renderer::Text& Renderer::Layout(const ui::Label& label) {
+    Text& t = texts_[&label];
     if (t.laidOut && t.caption == label.Caption && SameFont(t.font, label.font) &&
         t.alignment == label.alignment && t.autoSize == label.AutoSize && t.width == label.Width &&
         t.height == label.Height) {
-        return;
+        return t;
     }
     t.laidOut = true;
-    ++t.generation;
     t.caption = label.Caption;
     t.font = label.font;
     t.alignment = label.alignment;
@@ -138,18 +128,38 @@ void Renderer::Layout(const ui::Label& label, LaidOutText& t) {
         // The layer is the label's rectangle, so whatever wraps below it is cut off.
         p.drawText(QRect(QPoint(0, 0), t.rect.size()), flags, text);
     }
+    t.pixels = t.layer.isNull() ? ui::Pixels32{} : PixelsOf(t.layer);
+    return t;
 }
 
 QRect Renderer::LabelRect(const ui::Label& label) {
-    LaidOutText& t = texts_[&label];
-    Layout(label, t);
-    return t.rect.translated(label.Left, label.Top);
+    return Layout(label).rect.translated(label.Left, label.Top);
+}
+
+const ui::Pixels32* Renderer::PictureFor(const ui::Picture* picture) {
+    const QImage* image = pictures_.Find(picture);
+    if (image == nullptr) return nullptr;
+    ui::Pixels32& p = picture_pixels_[picture];
+    p = PixelsOf(*image);  // the cache may have been given new pixels since
+    return &p;
+}
+
+const ui::Pixels32* Renderer::TextFor(const ui::Label& label, int& left, int& top) {
+    const Text& t = Layout(label);
+    if (t.layer.isNull()) return nullptr;
+    left = t.rect.left();
+    top = t.rect.top();
+    return &t.pixels;
 }
 
 void Renderer::Render(const ui::Window& window, QImage& target) {
-    WindowPainter& painter = painters_[&window];
-    painter.Forget();
-    painter.Paint(*this, window, target);
+    ui::Canvas32 canvas = CanvasOf(target);
+    ui::PaintWindow(window, canvas, *this);
+}
+
+void Renderer::Paint(ui::WindowPainter& painter, const ui::Window& window, QImage& target) {
+    ui::Canvas32 canvas = CanvasOf(target);
+    painter.Paint(window, canvas, *this);
 }
 
 QImage Renderer::Render(const ui::Window& window) {
@@ -157,131 +167,6 @@ QImage Renderer::Render(const ui::Window& window) {
                  QImage::Format_RGB32);
     Render(window, image);
     return image;
-}
-
-void WindowPainter::Compare(Renderer& renderer, const ui::Window& window) {
-    if (records_.Fit(window)) {
-        texts_.assign(window.elements.size(), LaidOutText{});
-        valid_ = false;
-    }
-    const ui::Area client = ui::Area::At(0, 0, size_.width(), size_.height());
-    damage_.Clear();
-    for (std::size_t i = 0; i < records_.size(); ++i) {
-        const ui::Element* e = window.elements[i];
-        ui::Painted now;
-        if (e != nullptr && e->Visible) {
-            switch (e->kind) {
-                case ui::ElementKind::Sprite: {
-                    const auto& s = static_cast<const ui::Sprite&>(*e);
-                    if (s.Width <= 0 || s.Height <= 0 || s.picture == nullptr) break;
-                    // The pixels the sprite showed last time, unless it took another picture:
-                    // the picture's size is kept beside them, so an unchanged sprite costs
-                    // no visit to its pixels.
-                    const ui::Painted& was = records_[i];
-                    if (was.content == s.picture && was.handle != nullptr) {
-                        now.handle = was.handle;
-                        now.handleWidth = was.handleWidth;
-                        now.handleHeight = was.handleHeight;
-                    } else if (const QImage* image = renderer.pictures().Find(s.picture)) {
-                        now.handle = image;
-                        now.handleWidth = image->width();
-                        now.handleHeight = image->height();
-                    } else {
-                        break;
-                    }
-                    // The picture sits at the sprite's corner at its own size; the sprite's
-                    // rectangle clips it.
-                    now.area = ui::Area::At(s.Left, s.Top, std::min<int>(s.Width, now.handleWidth),
-                                            std::min<int>(s.Height, now.handleHeight)) &
-                               client;
-                    now.content = s.picture;
-                    break;
-                }
-                case ui::ElementKind::Label: {
-                    LaidOutText& t = texts_[i];
-                    renderer.Layout(static_cast<const ui::Label&>(*e), t);
-                    if (t.layer.isNull()) break;
-                    now.area = ToArea(t.rect.translated(e->Left, e->Top)) & client;
-                    now.look = t.generation;
-                    now.handle = &t;
-                    break;
-                }
-                case ui::ElementKind::Bar:
-                    if (e->Width <= 0 || e->Height <= 0) break;
-                    now.area = ui::Area::At(e->Left, e->Top, e->Width, e->Height) & client;
-                    now.look = BarLook(static_cast<const ui::Bar&>(*e));
-                    break;
-                case ui::ElementKind::Button:
-                    break;  // real push buttons, placed by the shell
-            }
-            now.shown = !now.area.empty();
-        }
-        ui::PaintedElements::Note(records_[i], now, damage_);
-    }
-}
-
-void WindowPainter::PaintArea(QPainter& p, const ui::Window& window, const ui::Area& area) const {
-    FillPart(p, area, window.color);
-    for (std::size_t i = 0; i < records_.size(); ++i) {
-        const ui::Painted& r = records_[i];
-        if (!r.shown || !r.area.Meets(area)) continue;
-        const ui::Element& e = *window.elements[i];
-        const ui::Area part = r.area & area;
-        switch (e.kind) {
-            case ui::ElementKind::Sprite:
-                DrawPart(p, *static_cast<const QImage*>(r.handle), e.Left, e.Top, part);
-                break;
-            case ui::ElementKind::Label: {
-                const auto& t = *static_cast<const LaidOutText*>(r.handle);
-                DrawPart(p, t.layer, e.Left + t.rect.x(), e.Top + t.rect.y(), part);
-                break;
-            }
-            case ui::ElementKind::Bar: {
-                const auto& b = static_cast<const ui::Bar&>(e);
-                if (!b.outlined) {
-                    FillPart(p, part, b.fill);
-                    break;
-                }
-                // A one-pixel pen inside the rectangle, the fill within it.
-                FillPart(p, part, b.outline);
-                if (b.Width > 2 && b.Height > 2) {
-                    const ui::Area inner =
-                        ui::Area::At(b.Left + 1, b.Top + 1, b.Width - 2, b.Height - 2);
-                    FillPart(p, inner & part, b.fill);
-                }
-                break;
-            }
-            case ui::ElementKind::Button:
-                break;
-        }
-    }
-}
-
-void WindowPainter::Paint(Renderer& renderer, const ui::Window& window, QImage& image) {
-    if (image.size() != size_ || !(window.color == color_) ||
-        renderer.pictures().generation() != pictures_) {
-        valid_ = false;
-        size_ = image.size();
-        color_ = window.color;
-        pictures_ = renderer.pictures().generation();
-    }
-    Compare(renderer, window);
-    const ui::Area client = ui::Area::At(0, 0, size_.width(), size_.height());
-    if (!valid_) {
-        damage_.All(client);
-        valid_ = true;
-    } else {
-        damage_.ClipTo(client);
-    }
-    if (damage_.empty() || image.isNull()) return;
-    QPainter p(&image);
-    for (const ui::Area& a : damage_)
-        PaintArea(p, window, a);
-}
-
-int DevicePixelsPerGamePixel(int scale, double devicePixelRatio) {
-    const long n = std::lround(std::max(1, scale) * devicePixelRatio);
-    return static_cast<int>(std::max(1L, n));
 }
 
 void PaintClient(QPainter& p, const QImage& client, int n, QPoint origin, QSizeF widgetSize,

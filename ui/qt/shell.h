@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ui/element.h"
-#include "ui/qt/frame_log.h"
+#include "ui/frame_log.h"
 #include "ui/qt/keys.h"
 #include "ui/qt/menus.h"
 #include "ui/qt/render.h"

@@ -32,9 +32,9 @@ struct Shell::WindowEntry {
     ClientView* view;  // its client area
     bool isMain;
     std::vector<ButtonEntry> buttons;
-    QImage client;          // 1x, enlarged n times as it is shown
-    WindowPainter painter;  // what the client picture shows, element by element
-    int n = 0;              // device pixels per game pixel in the window's own size
+    QImage client;              // 1x, enlarged n times as it is shown
+    ui::WindowPainter painter;  // what the client picture shows, element by element
+    int n = 0;                  // device pixels per game pixel in the window's own size
     bool fullScreen = false;
     QPoint normalPlace;  // where the window stood before it went full screen
     double ratio = 0;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/fit.h"
 #include "ui/qt/client_view.h"
 #include "ui/qt/convert.h"
 #include "ui/qt/desktop_keys.h"
@@ -139,7 +140,7 @@ void Shell::PaintWindow(WindowEntry& w) {
     const QSize size(std::max<int>(1, window.ClientWidth), std::max<int>(1, window.ClientHeight));
     if (w.client.size() != size) w.client = QImage(size, QImage::Format_RGB32);
     // Only where an element moved, changed, showed or hid is painted again.
-    w.painter.Paint(renderer_, window, w.client);
+    renderer_.Paint(w.painter, window, w.client);
     w.view->Show(&w.client);
 }
 
@@ -178,7 +179,7 @@ void Shell::MirrorWindow(WindowEntry& w) {
     if (w.isMain && window.fullScreen != w.fullScreen) SetFullScreen(w, window.fullScreen);
 
     const double ratio = w.view->ratio();
-    const int n = DevicePixelsPerGamePixel(window.scale, ratio);
+    const int n = ui::DevicePixelsPerGamePixel(window.scale, ratio);
     if (!w.fullScreen && (n != w.n || ratio != w.ratio)) {
         w.n = n;
         w.ratio = ratio;

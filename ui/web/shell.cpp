@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
+#include "ui/fit.h"
+#include "ui/hint.h"
 #include "ui/web/keys.h"
 
 // The page's side of the boundary (shell.js): a handful of calls over the element model.
@@ -57,8 +60,11 @@ namespace {
 Shell* g_shell = nullptr;
 
 // The desktop's key repeat: the first after half a second, then thirty a second.
-constexpr double kRepeatDelayMs = 500.0;
-constexpr double kRepeatIntervalMs = 1000.0 / 30.0;
+constexpr ui::RepeatRate kRepeatRate{500, 33};
+
+std::int64_t NowMs() {
+    return static_cast<std::int64_t>(WebPlatform::Now());
+}
 
 int Rgb(ui::Color c) {
     return (c.r << 16) | (c.g << 8) | c.b;
@@ -131,14 +137,6 @@ struct Shell::LabelEntry {
     int width = -1, height = -1;
 };
 
-struct Shell::HeldKey {
-    Shell* shell;
-    int vk;
-    bool browserRepeats = false;  // the browser sends its own repeats for this key
-    long repeatTimer = 0;
-    double nextRepeat = 0;
-};
-
 struct Shell::WindowEntry {
     ui::Window* window;
     bool isMain;
@@ -152,8 +150,13 @@ struct Shell::WindowEntry {
     bool mirrored = false;
 };
 
-Shell::Shell(WebPlatform& platform) : platform_(platform) {
+Shell::Shell(WebPlatform& platform)
+    : platform_(platform),
+      keys_([this](int vk, bool down) { down ? KeyDown(vk) : KeyUp(vk); }, [] { return NowMs(); },
+            [this] { ScheduleRepeat(); }),
+      pad_keys_([this](int vk, bool down) { ControllerKey(vk, down); }) {
     g_shell = this;
+    keys_.SetRate(kRepeatRate);
     platform_.SetPresentHook([this] {
         if (!in_frame_) return;
         presented_ = true;
@@ -163,9 +166,7 @@ Shell::Shell(WebPlatform& platform) : platform_(platform) {
 
 Shell::~Shell() {
     platform_.SetPresentHook({});
-    for (auto& h : held_) {
-        if (h->repeatTimer != 0) emscripten_clear_timeout(h->repeatTimer);
-    }
+    if (repeat_timer_ != 0) emscripten_clear_timeout(repeat_timer_);
     if (g_shell == this) g_shell = nullptr;
 }
 
@@ -411,6 +412,8 @@ bool Shell::Frame() {
         idle_paused_ = true;
         return false;
     }
+    // The made-up repeats that fell due during the last frame come now, between frames.
+    keys_.Repeat();
     in_frame_ = true;
     presented_ = false;
     bool done = true;
@@ -490,68 +493,82 @@ void Shell::KeyUp(int vk) {
     if (w.OnKeyUp) Dispatch([&w, vk] { w.OnKeyUp(vk); });
 }
 
-void Shell::StartRepeat(HeldKey& held, double delay) {
-    held.nextRepeat = WebPlatform::Now() + delay;
-    held.repeatTimer = emscripten_set_timeout(&Shell::OnRepeat, delay, &held);
+// When a key is held that no browser repeats, the next repeat is the page's timeout.
+void Shell::ScheduleRepeat() {
+    if (repeat_timer_ != 0) emscripten_clear_timeout(repeat_timer_);
+    repeat_timer_ = 0;
+    const std::optional<std::int64_t> next = keys_.NextRepeat();
+    if (!next) return;
+    const double wait = std::max(0.0, static_cast<double>(*next) - WebPlatform::Now());
+    repeat_timer_ = emscripten_set_timeout(&Shell::OnRepeat, wait, this);
 }
 
 void Shell::OnRepeat(void* data) {
-    auto& held = *static_cast<HeldKey*>(data);
-    held.repeatTimer = 0;
-    if (held.browserRepeats) return;
-    Shell& shell = *held.shell;
-    // Counted from when this repeat was due, so a late timer does not slow the rate.
-    const double late = std::max(0.0, WebPlatform::Now() - held.nextRepeat);
-    shell.StartRepeat(held, std::max(1.0, kRepeatIntervalMs - late));
-    shell.KeyDown(held.vk);
+    auto& shell = *static_cast<Shell*>(data);
+    shell.repeat_timer_ = 0;
+    shell.keys_.Repeat();
 }
 
 void Shell::Key(bool down, bool repeat, const std::string& code, const std::string& key) {
+    if (main_ == nullptr || ended_ || menu_open_) return;
     const int vk = VirtualKey(code, key);
-    // A repeat of a key the shell has not seen pressed (it was released when the page lost
-    // focus) tells that the browser repeats it.
-    Press(vk, down, repeat, repeat || !RepeatedByShell(vk));
+    if (!down) {
+        keys_.Up(vk);
+    } else if (repeat && keys_.IsHeld(vk)) {
+        // Where the browser repeats this key after all, its repeats replace the shell's.
+        keys_.SystemRepeat(vk);
+    } else {
+        // A repeat of a key the shell has not seen pressed (it was released when the page
+        // lost focus) tells that the browser repeats it.
+        keys_.Down(vk, !repeat && RepeatedByShell(vk));
+    }
 }
 
 void Shell::Input(int vk, bool down) {
-    // No browser repeats a held on-screen button or a controller's button.
-    Press(vk, down, false, false);
+    if (main_ == nullptr || ended_ || menu_open_) return;
+    // No browser repeats a held on-screen button.
+    if (down)
+        keys_.Down(vk, true, ui::KeySource::Screen);
+    else
+        keys_.Up(vk, ui::KeySource::Screen);
 }
 
-void Shell::Press(int vk, bool down, bool repeat, bool browserRepeats) {
-    if (main_ == nullptr || ended_ || menu_open_) return;
-    auto it = std::find_if(held_.begin(), held_.end(), [vk](const auto& h) { return h->vk == vk; });
-    if (down) {
-        if (it == held_.end()) {
-            held_.push_back(std::make_unique<HeldKey>(HeldKey{this, vk}));
-            HeldKey& h = *held_.back();
-            h.browserRepeats = browserRepeats;
-            if (!h.browserRepeats) StartRepeat(h, kRepeatDelayMs);
-        } else if (repeat && !(*it)->browserRepeats) {
-            // Where the browser repeats this key after all, its repeats replace the shell's.
-            (*it)->browserRepeats = true;
-            if ((*it)->repeatTimer != 0) emscripten_clear_timeout((*it)->repeatTimer);
-            (*it)->repeatTimer = 0;
-        } else if (!repeat && !browserRepeats) {
-            return;  // a second source holding the same key down
-        }
-        KeyDown(vk);
+void Shell::Pad(int index, int buttons, int x, int y) {
+    using S = ui::ControllerKeys;
+    static constexpr S::Source kBits[] = {S::kDpadLeft, S::kDpadUp, S::kDpadRight, S::kDpadDown,
+                                          S::kSouth,    S::kWest,   S::kEast,      S::kStart};
+    if (index < 0 || index >= static_cast<int>(pads_.size())) return;
+    ui::ControllerKeys::Pad& pad = pads_[static_cast<std::size_t>(index)];
+    for (int bit = 0; bit < 8; ++bit)
+        pad_keys_.Set(pad, kBits[bit], ((buttons >> bit) & 1) != 0);
+    pad_keys_.StickX(pad, x);
+    pad_keys_.StickY(pad, y);
+}
+
+void Shell::PadGone(int index) {
+    if (index >= 0 && index < static_cast<int>(pads_.size()))
+        pad_keys_.Unplug(pads_[static_cast<std::size_t>(index)]);
+}
+
+void Shell::ControllerKey(int vk, bool down) {
+    if (!down) {
+        keys_.Up(vk, ui::KeySource::Controller);
         return;
     }
-    if (it == held_.end()) return;  // its release was sent when the page lost focus
-    if ((*it)->repeatTimer != 0) emscripten_clear_timeout((*it)->repeatTimer);
-    held_.erase(it);
-    KeyUp(vk);
+    // A press while a menu has the keyboard is not the game's; the button then counts as let
+    // go, so its next press is a press again.
+    if (main_ == nullptr || ended_ || menu_open_) {
+        pad_keys_.ReleaseAll();
+        return;
+    }
+    // No controller repeats a held button: the shell repeats it as a held key.
+    keys_.Down(vk, true, ui::KeySource::Controller);
 }
 
 void Shell::ReleaseHeldKeys() {
     if (main_ == nullptr) return;
-    std::vector<std::unique_ptr<HeldKey>> held;
-    held.swap(held_);
-    for (auto& h : held) {
-        if (h->repeatTimer != 0) emscripten_clear_timeout(h->repeatTimer);
-        KeyUp(h->vk);
-    }
+    keys_.ReleaseAll();
+    pad_keys_.ReleaseAll();
 }
 
 std::string Shell::Describe(const std::string& window, const std::string& element) const {
@@ -585,14 +602,7 @@ std::string Shell::Describe(const std::string& window, const std::string& elemen
 std::string Shell::HintAt(int id, int x, int y) const {
     if (id < 0 || id >= static_cast<int>(windows_.size())) return {};
     const ui::Window& window = *windows_[static_cast<std::size_t>(id)]->window;
-    for (auto it = window.elements.rbegin(); it != window.elements.rend(); ++it) {
-        const ui::Element* e = *it;
-        if (e == nullptr || !e->Visible || e->kind != ui::ElementKind::Sprite) continue;
-        if (x < e->Left || y < e->Top || x >= e->Left + e->Width || y >= e->Top + e->Height)
-            continue;
-        const auto& s = static_cast<const ui::Sprite&>(*e);
-        if (!s.Hint.empty()) return s.Hint;
-    }
+    if (const ui::Sprite* s = ui::HintedSpriteAt(window, x, y)) return s->Hint;
     return {};
 }
 
@@ -609,9 +619,24 @@ EMSCRIPTEN_KEEPALIVE int web_frame() {
 EMSCRIPTEN_KEEPALIVE void web_key(int down, int repeat, const char* code, const char* key) {
     if (auto* s = ui::web::Shell::instance()) s->Key(down != 0, repeat != 0, code, key);
 }
-// A key held on the page's own controls or a game controller, by its virtual-key code.
+// A key held on the page's own controls, by its virtual-key code.
 EMSCRIPTEN_KEEPALIVE void web_input(int vk, int down) {
     if (auto* s = ui::web::Shell::instance()) s->Input(vk, down != 0);
+}
+// The whole-pixel scale of a picture fitted to an area, and of a window's zoom at a device
+// pixel ratio.
+EMSCRIPTEN_KEEPALIVE int web_fit_scale(int width, int height, int areaWidth, int areaHeight) {
+    return ui::FitWhole(width, height, areaWidth, areaHeight).scale;
+}
+EMSCRIPTEN_KEEPALIVE int web_device_pixels(int scale, double ratio) {
+    return ui::DevicePixelsPerGamePixel(scale, ratio);
+}
+// What a game controller holds, as Shell::Pad takes it.
+EMSCRIPTEN_KEEPALIVE void web_pad(int index, int buttons, int x, int y) {
+    if (auto* s = ui::web::Shell::instance()) s->Pad(index, buttons, x, y);
+}
+EMSCRIPTEN_KEEPALIVE void web_pad_gone(int index) {
+    if (auto* s = ui::web::Shell::instance()) s->PadGone(index);
 }
 EMSCRIPTEN_KEEPALIVE void web_release_keys() {
     if (auto* s = ui::web::Shell::instance()) s->ReleaseHeldKeys();

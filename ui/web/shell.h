@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -7,7 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ui/controller_keys.h"
 #include "ui/element.h"
+#include "ui/held_keys.h"
 #include "ui/web/platform.h"
 
 namespace ui::web {
@@ -35,8 +38,12 @@ class Shell {
     // What the page reports (the exported functions of shell.cpp come here).
     bool Frame();  // whether one ran
     void Key(bool down, bool repeat, const std::string& code, const std::string& key);
-    // A key held on the page's own controls or a game controller: the shell repeats it.
+    // A key held on the page's own controls: the shell repeats it.
     void Input(int vk, bool down);
+    // What game controller `index` holds: the bits of its mapped buttons (d-pad left, up,
+    // right, down, south, west, east, Start) and its left stick (-32768 .. 32767, y down).
+    void Pad(int index, int buttons, int x, int y);
+    void PadGone(int index);
     void ReleaseHeldKeys();
     void MenuOpen(bool open);
     void MenuClick(int item);
@@ -55,7 +62,6 @@ class Shell {
     struct MenuEntry;
     struct TimerEntry;
     struct LabelEntry;
-    struct HeldKey;
     struct WindowEntry;
 
     void Dispatch(const std::function<void()>& handler);
@@ -67,10 +73,10 @@ class Shell {
     void BuildMenu(ui::MenuItem& item, int parent);
     void AddTimers(ui::Window& window);
     int PictureId(const ui::Picture* picture);
-    void Press(int vk, bool down, bool repeat, bool browserRepeats);
     void KeyDown(int vk);
     void KeyUp(int vk);
-    void StartRepeat(HeldKey& held, double delay);
+    void ScheduleRepeat();
+    void ControllerKey(int vk, bool down);
     static void OnRepeat(void* data);
     int WindowId(const WindowEntry& w) const;
 
@@ -79,7 +85,12 @@ class Shell {
     WindowEntry* main_ = nullptr;
     std::vector<std::unique_ptr<MenuEntry>> menu_;
     std::vector<std::unique_ptr<TimerEntry>> timers_;
-    std::vector<std::unique_ptr<HeldKey>> held_;
+    // The one place that knows which keys are held, and the page's timeout of its next
+    // made-up repeat.
+    ui::HeldKeys keys_;
+    long repeat_timer_ = 0;
+    ui::ControllerKeys pad_keys_;
+    std::array<ui::ControllerKeys::Pad, 4> pads_{};
     std::unordered_map<const ui::Picture*, int> pictures_;
     std::unordered_map<const ui::Label*, std::unique_ptr<LabelEntry>> labels_;
     bool running_ = false;

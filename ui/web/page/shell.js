@@ -85,15 +85,15 @@ const TassikPage = (() => {
     }
 
     // How many device pixels show one game pixel: a whole number, so every game pixel is the
-    // same size on screen whatever the device pixel ratio.
+    // same size on screen whatever the device pixel ratio (the rule every shell shares,
+    // ui/fit.h).
     function DevicePixels(w) {
         if (w.main && (options.fit || controlsShown || w.full)) {
             const room = Room();
-            const across = Math.floor((room.width * dpr()) / w.width);
-            const down = Math.floor((room.height * dpr()) / w.height);
-            return Math.max(1, Math.min(across, down));
+            return call('web_fit_scale', w.width, w.height, Math.floor(room.width * dpr()),
+                        Math.floor(room.height * dpr()));
         }
-        return Math.max(1, Math.round(w.scale * dpr()));
+        return call('web_device_pixels', w.scale, dpr());
     }
 
     function Layout(w) {
@@ -665,42 +665,32 @@ const TassikPage = (() => {
         matchMedia('(pointer: coarse)').addEventListener('change', ShowControls);
     }
 
-    // The desktop's controller mapping on the browser's standard layout: the d-pad and the
-    // left stick are the arrows, A (south) is Ctrl, X and B (west, east) are Shift, Start is
-    // the space bar. The stick presses beyond half its travel and lets go below a third.
-    const PAD_BUTTONS =
-        [[12, 38], [13, 40], [14, 37], [15, 39], [0, 17], [2, 16], [1, 16], [9, 32]];
-    const STICK_PRESS = 16000 / 32767, STICK_RELEASE = 10000 / 32767;
+    // Game controllers on the browser's standard layout, handed to the game's controller
+    // mapping (the desktop's: the d-pad and the left stick are the arrows, A is Ctrl, X and B
+    // are Shift, Start is the space bar) as the buttons it maps, in its order: d-pad left, up,
+    // right, down, A (south), X (west), B (east), Start; and the left stick.
+    const PAD_BUTTONS = [14, 12, 15, 13, 0, 2, 1, 9];
     let padTimer = 0;
-    const padHeld = new Map();  // 'pad index:source' -> virtual key
+    let padsSeen = new Set();
 
     function PollPads() {
         const pads = navigator.getGamepads ? [...navigator.getGamepads()] : [];
-        const now = new Map();
+        const ready = window.Module && Module.calledRun && !ended;
+        const seen = new Set();
+        const axis = (v) => Math.max(-32768, Math.min(32767, Math.round((v || 0) * 32767)));
         pads.forEach((pad, i) => {
             if (!pad || !pad.connected) return;
-            for (const [button, vk] of PAD_BUTTONS) {
+            seen.add(i);
+            let held = 0;
+            PAD_BUTTONS.forEach((button, bit) => {
                 const b = pad.buttons[button];
-                if (b && b.pressed) now.set(`${i}:b${button}`, vk);
-            }
-            const [x = 0, y = 0] = pad.axes;
-            const stick = (name, value, vk) => {
-                const key = `${i}:${name}`;
-                const limit = padHeld.has(key) ? STICK_RELEASE : STICK_PRESS;
-                if (value > limit) now.set(key, vk);
-            };
-            stick('left', -x, 37);
-            stick('right', x, 39);
-            stick('up', -y, 38);
-            stick('down', y, 40);
+                if (b && b.pressed) held |= 1 << bit;
+            });
+            if (ready) call('web_pad', i, held, axis(pad.axes[0]), axis(pad.axes[1]));
         });
-        for (const [key, vk] of padHeld)
-            if (!now.has(key)) Hold(vk, 'pad' + key, false);
-        for (const [key, vk] of now)
-            if (!padHeld.has(key)) Hold(vk, 'pad' + key, true);
-        padHeld.clear();
-        for (const [key, vk] of now)
-            padHeld.set(key, vk);
+        for (const i of padsSeen)
+            if (!seen.has(i) && ready) call('web_pad_gone', i);
+        padsSeen = seen;
         if (!pads.some((p) => p && p.connected) && padTimer) {
             clearInterval(padTimer);
             padTimer = 0;
@@ -719,7 +709,6 @@ const TassikPage = (() => {
     function ReleaseAllInput() {
         ReleaseFingers();
         holders.clear();
-        padHeld.clear();
         for (const b of document.querySelectorAll('.controls .held'))
             b.classList.remove('held');
     }

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace ui::qt {
+namespace ui {
 
 // When TASSIK_FRAME_LOG names a file, the start of every frame goes into it, one line of
 // monotonic microseconds per frame: enough to see the pacing from outside the program. When
@@ -48,4 +48,4 @@ class FrameLog {
     bool first_pending_ = false;
 };
 
-}  // namespace ui::qt
+}  // namespace ui

@@ -1,0 +1,24 @@
+// The program's entry on Windows: the game's windows handed to the Win32 shell, then its
+// message loop until the main window closes.
+
+#include <windows.h>
+
+#include <memory>
+
+#include "hosti/game.h"
+#include "ui/win32/platform.h"
+#include "ui/win32/shell.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    ui::win32::WinPlatform platform;
+    // The game outlives the shell, which holds references to its windows.
+    std::unique_ptr<hosti::Game> game;
+    ui::win32::Shell shell(&platform);
+
+    game = hosti::CreateProgram(platform);
+    shell.SetApplicationTitle(game->application_title);
+    shell.AddMainWindow(game->Force);
+    shell.AddWindow(game->helppi);
+    shell.AddWindow(game->aboutti);
+    return shell.Run();
+}

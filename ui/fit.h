@@ -1,0 +1,34 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+// A picture shown by whole pixels in an area: each of its pixels on `scale` by `scale` pixels
+// of the area, its top-left corner on `left`, `top` of it.
+struct Fit {
+    int scale = 1;
+    int left = 0;
+    int top = 0;
+    friend bool operator==(const Fit&, const Fit&) = default;
+};
+
+// The largest whole scale at which a picture of `width` by `height` fits an area of
+// `areaWidth` by `areaHeight` (at least 1, so a tiny area shows the picture's top-left part),
+// centred in it; any slack is shared, an odd pixel going to the right and bottom.
+constexpr Fit FitWhole(int width, int height, int areaWidth, int areaHeight) {
+    const int w = std::max(1, width), h = std::max(1, height);
+    const int scale = std::max(1, std::min(areaWidth / w, areaHeight / h));
+    return Fit{scale, (areaWidth - w * scale) / 2, (areaHeight - h * scale) / 2};
+}
+
+// How many device pixels show one game pixel: the window's whole-number zoom times the
+// screen's device pixel ratio (dots per inch over 96), rounded to a whole number (at least 1)
+// so that every game pixel is the same size on screen, also at ratios like 1.25 or 1.5.
+inline int DevicePixelsPerGamePixel(int scale, double devicePixelRatio) {
+    const long n = std::lround(std::max(1, scale) * devicePixelRatio);
+    return static_cast<int>(std::max(1L, n));
+}
+
+}  // namespace ui
