@@ -54,11 +54,22 @@ void DrawOver(Canvas32& c, int left, int top, const Pixels32& src, int width, in
     height = std::min(height, src.height);
     const int x0 = std::max(0, left), y0 = std::max(0, top);
     const int x1 = std::min(c.width, left + width), y1 = std::min(c.height, top + height);
+    if (x0 >= x1) return;
     for (int y = y0; y < y1; ++y) {
         const std::uint32_t* in = src.data + (y - top) * src.stride + (x0 - left);
         std::uint32_t* out = c.data + y * c.stride + x0;
-        for (int x = x0; x < x1; ++x, ++in, ++out)
-            *out = Blend(*in, *out);
+        if (src.opaque) {
+            std::copy(in, in + (x1 - x0), out);
+            continue;
+        }
+        // The game's masks are one bit: a pixel is there or not, and only an odd one blends.
+        for (int x = x0; x < x1; ++x, ++in, ++out) {
+            const std::uint32_t a = *in >> 24;
+            if (a == 255)
+                *out = *in;
+            else if (a != 0)
+                *out = Blend(*in, *out);
+        }
     }
 }
 
@@ -81,7 +92,7 @@ void DrawOverIn(Canvas32& c, int left, int top, const Pixels32& source, const Ar
     Canvas32 window{c.data + part.top * c.stride + part.left, part.width(), part.height(),
                     c.stride};
     const Pixels32 from{source.data + (part.top - top) * source.stride + (part.left - left),
-                        part.width(), part.height(), source.stride};
+                        part.width(), part.height(), source.stride, source.opaque};
     DrawOver(window, 0, 0, from, part.width(), part.height());
 }
 

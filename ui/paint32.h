@@ -14,7 +14,8 @@ namespace ui {
 struct Pixels32 {
     const std::uint32_t* data = nullptr;
     int width = 0, height = 0;
-    int stride = 0;  // words from one row to the next
+    int stride = 0;       // words from one row to the next
+    bool opaque = false;  // every pixel has alpha 255: rows are copied, not blended
 };
 
 struct Canvas32 {

@@ -30,7 +30,8 @@ Qt::Alignment ToQtAlignment(ui::Align a) {
 
 ui::Pixels32 PixelsOf(const QImage& image) {
     return ui::Pixels32{reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(),
-                        image.height(), static_cast<int>(image.bytesPerLine() / 4)};
+                        image.height(), static_cast<int>(image.bytesPerLine() / 4),
+                        image.format() == QImage::Format_RGB32};
 }
 
 // A picture's pixels in the format that draws fastest for its kind.
