@@ -44,6 +44,8 @@ install_missing() {
 # browser tests.
 web_packages() {
     printf '%s\n' emscripten node-acorn nodejs python3 fonts-liberation
+    # The page's pictures and fonts are made at build time (tools/web/pictures.py, fonts.py).
+    printf '%s\n' zopfli python3-pil python3-fonttools python3-brotli
     [ "$1" = test ] && printf '%s\n' chromium
     return 0
 }

@@ -100,7 +100,9 @@ constexpr ui::Row<TForce> kElements[] = {
     Pics(UI_SPRITES(ant), "ant%02d", 43, 43, Marker, kHidden).Picture("ant43"),
     Pics(UI_SPRITES(ant), "ant%02d", 44, 60, Marker, kHidden),
 
-    Text(UI_LABEL(nimi), "nimi", {440, 416, 59, 16}, kShown, "TASSIK", SystemFont(colors::Red)),
+    // The title's name stands for the title screen, which waits for New Game (F2).
+    Text(UI_LABEL(nimi), "nimi", {440, 416, 59, 16}, kShown, "TASSIK", SystemFont(colors::Red))
+        .AsksFor(ui::VK_F1 + 1),
     Text(UI_LABEL(etene), "etene", {392, 496, 243, 16}, kHidden,
              "PRESS SPACEBAR to enter next level", SystemFont(colors::White))
         .Aligned(Align::Center).Fixed().AsksFor(ui::VK_SPACE),
@@ -173,20 +175,20 @@ constexpr ui::MenuRow<TForce> kMenu[] = {
 
     Item(UI_ITEM(Options1), "Options1", 0, "Options"),
     Item(UI_ITEM(GameSpeed2), "GameSpeed2", 1, "Game Speed"),
-    Item(UI_ITEM(normal1), "normal1", 2, "Normal").Checked(),
-    Item(UI_ITEM(faster2), "faster2", 2, "Faster"),
-    Item(UI_ITEM(fastest2), "fastest2", 2, "The Fastest"),
+    Item(UI_ITEM(normal1), "normal1", 2, "Normal").Radio().Checked(),
+    Item(UI_ITEM(faster2), "faster2", 2, "Faster").Radio(),
+    Item(UI_ITEM(fastest2), "fastest2", 2, "The Fastest").Radio(),
     Item(UI_ITEM(GameSpeed1), "GameSpeed1", 1, "Number of Ants"),
-    Item(UI_ITEM(six_ants), "six_ants", 2, "6"),
-    Item(UI_ITEM(ten_ants), "ten_ants", 2, "10").Checked(),
+    Item(UI_ITEM(six_ants), "six_ants", 2, "6").Radio(),
+    Item(UI_ITEM(ten_ants), "ten_ants", 2, "10").Radio().Checked(),
     Item(UI_ITEM(Languake1), "Languake1", 1, "Language"),
-    Item(UI_ITEM(English1), "English1", 2, "English").Checked(),
-    Item(UI_ITEM(Finnish1), "Finnish1", 2, "Finnish"),
+    Item(UI_ITEM(English1), "English1", 2, "English").Radio().Checked(),
+    Item(UI_ITEM(Finnish1), "Finnish1", 2, "Finnish").Radio(),
     Item(UI_ITEM(WindowSize1), "WindowSize1", 1, "Window Size"),
-    Item(UI_ITEM(size1x), "size1x", 2, "1x").Checked(),
-    Item(UI_ITEM(size2x), "size2x", 2, "2x"),
-    Item(UI_ITEM(size3x), "size3x", 2, "3x"),
-    Item(UI_ITEM(sizeFull), "sizeFull", 2, "Full Screen").Shortcut("F11"),
+    Item(UI_ITEM(size1x), "size1x", 2, "1x").Radio().Checked(),
+    Item(UI_ITEM(size2x), "size2x", 2, "2x").Radio(),
+    Item(UI_ITEM(size3x), "size3x", 2, "3x").Radio(),
+    Item(UI_ITEM(sizeFull), "sizeFull", 2, "Full Screen").Radio().Shortcut("F11"),
 
     Item(UI_ITEM(Help1), "Help1", 0, "Help"),
     Item(UI_ITEM(HowtoPlay1), "HowtoPlay1", 1, "How to Play").Shortcut("F1"),

@@ -152,6 +152,7 @@ void Apply(Game& g, const Row& row, const Says& says, const ui::Label& rank_hold
 void English1Click(Game& g) {
     g.Force.Finnish1.Checked = false;
     g.Force.English1.Checked = true;
+    g.Force.language = g.helppi.language = g.aboutti.language = "en";
     for (const Row& row : kTexts)
         Apply(g, row, row.english, g.Force.engl_arvo);
 }
@@ -159,6 +160,7 @@ void English1Click(Game& g) {
 void Finnish1Click(Game& g) {
     g.Force.Finnish1.Checked = true;
     g.Force.English1.Checked = false;
+    g.Force.language = g.helppi.language = g.aboutti.language = "fi";
     for (const Row& row : kTexts)
         Apply(g, row, row.finnish, g.Force.suom_arvo);
 }

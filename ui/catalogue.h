@@ -161,10 +161,12 @@ struct MenuRow {
     int depth = 0;
     const char* caption = nullptr;  // none on a separator
     bool checked = false;
+    bool radio = false;
     bool enabled = true;
     const char* shortcut = nullptr;
 
     constexpr MenuRow Checked() const { return With(&MenuRow::checked, true); }
+    constexpr MenuRow Radio() const { return With(&MenuRow::radio, true); }
     constexpr MenuRow Disabled() const { return With(&MenuRow::enabled, false); }
     constexpr MenuRow Shortcut(const char* s) const { return With(&MenuRow::shortcut, s); }
 
@@ -202,6 +204,7 @@ void BuildMenu(W& w, std::span<const MenuRow<W>> rows) {
     for (const MenuRow<W>& row : rows) {
         MenuItem& m = row.item(w);
         ApplyMenuItem(m, row.name, row.caption, row.checked, row.enabled, row.shortcut);
+        m.radio = row.radio;
         if (row.depth == 0) {
             w.menu.push_back(&m);
         } else {

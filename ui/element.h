@@ -135,6 +135,8 @@ struct MenuItem {
     std::string Caption;  // UTF-8; an empty caption with `separator` set draws a line
     bool separator = false;
     bool Checked = false;
+    // One of a group of choices of which exactly one carries the check mark (a radio item).
+    bool radio = false;
     bool Enabled = true;
     std::string shortcut;  // "F1", "F2" or empty
     std::vector<MenuItem*> items;
@@ -174,6 +176,9 @@ struct Window {
     bool Opaque = false;      // changed rectangles are not cleared to the window colour first
     int scale = 1;            // whole-number zoom of the client area, a shell option
     bool fullScreen = false;  // the client area fills the screen instead, a shell option too
+    // The language of the window's texts (a BCP 47 tag), for a shell that shows its own words
+    // beside them or tells assistive technology how to read them.
+    std::string language = "en";
 
     std::vector<Element*> elements;  // drawing order, bottom to top
     std::vector<MenuItem*> menu;     // the menu bar, empty for windows without one

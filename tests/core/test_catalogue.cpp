@@ -81,8 +81,9 @@ TEST(DesignCaptions, EnglishAfterFinnishIsTheDesignWhereTheyAgree) {
 }
 
 // Only the two prompts after a level ask for a key: a shell without a keyboard shows its
-// Space button while one of them is on show, and never because of any other text.
-TEST(DesignCaptions, OnlyTheTwoPromptsAskForTheSpaceBar) {
+// Space button while one of them is on show, and never because of any other text; and the
+// title's name asks for New Game's F2, so that a touch screen offers that button on the title.
+TEST(DesignCaptions, OnlyThePromptsAndTheTitleAskForKeys) {
     hosti::TForce force;
     helpp::Thelppi help;
     aboutt::Taboutti about;
@@ -92,8 +93,8 @@ TEST(DesignCaptions, OnlyTheTwoPromptsAskForTheSpaceBar) {
         for (const ui::Element* e : w->elements) {
             if (e->kind != ui::ElementKind::Label) continue;
             const bool prompt = e == &force.etene || e == &force.gameover;
-            EXPECT_EQ(static_cast<const ui::Label*>(e)->asksForKey, prompt ? ui::VK_SPACE : 0)
-                << e->Name;
+            const int asks = prompt ? ui::VK_SPACE : e == &force.nimi ? ui::VK_F1 + 1 : 0;
+            EXPECT_EQ(static_cast<const ui::Label*>(e)->asksForKey, asks) << e->Name;
         }
     }
 }

@@ -57,7 +57,7 @@ def centre(page, selector):
 def menu_item(page, caption):
     return page.eval(f"""(r => [r.left + r.width / 2, r.top + r.height / 2])(
         [...document.querySelectorAll('#menubar .top, #menubar .item')]
-          .find(e => e.querySelector(':scope > .text').textContent === {caption!r})
+          .find(e => e.querySelector(':scope > .row > .text').textContent === {caption!r})
           .getBoundingClientRect())""")
 
 
@@ -87,8 +87,11 @@ class MobileTest(BrowserCase):
 
     def test_controls_lie_beside_or_below_the_crisp_playfield(self):
         # On a phone of ratio 3, 844 by 390 leaves room for 2 device pixels a game pixel beside
-        # the controls (3 would not fit the height), and so does 390 wide in portrait.
-        for size, beside, n in ((PHONE_LANDSCAPE, True, 2), ((390, 844), False, 2)):
+        # the controls (3 would not fit the height), and so does 390 wide in portrait. Beside
+        # the controls 2 leaves too much of the height empty, and the picture is scaled sharp
+        # from 3 (test_layout.py); in portrait 2 fills more than nine tenths of the width.
+        for size, beside, n, sharp in ((PHONE_LANDSCAPE, True, 2, True),
+                                       ((390, 844), False, 2, False)):
             page = self.open(size=size, ratio=3)
             self.assertTrue(page.eval("TassikPage.controlsShown()"))
             boxes = page.eval("""['#client', '#pad', '#actions'].map(s => (r =>
@@ -100,7 +103,7 @@ class MobileTest(BrowserCase):
                 self.assertTrue(apart, f"{size}: a control {box} over the playfield {field}")
                 self.assertLessEqual(box[2], size[0])
                 self.assertLessEqual(box[3], size[1])
-            self.assertEqual(page.eval("document.getElementById('field').width"), 512 * n)
+            self.assertEqual(page.eval("TassikPage.playfield()"), {"n": n, "sharp": sharp})
 
     def test_touch_plays_the_start_of_level_1(self):
         page = self.open()
@@ -181,7 +184,12 @@ class MobileTest(BrowserCase):
         fingers = Fingers(page)
         self.tap_menu(page, fingers, "Options", "Game Speed", "The Fastest")
         self.new_game(page, fingers)
-        self.assertIsNone(centre(page, "#actions .space"))
+        # Not offered, its place kept (and no finger can press it there).
+        self.assertTrue(page.eval("document.querySelector('#actions .space').hidden"))
+        self.assertEqual(page.eval("getComputedStyle(document.querySelector('#actions .space'))"
+                                   ".visibility"), "hidden")
+        self.assertIsNone(page.eval("(([x, y]) => document.elementFromPoint(x, y).closest("
+                                    "'button:not([hidden])'))(%s)" % centre(page, "#actions .space")))
         # The ant stands still until the enemies have bitten it to death.
         page.wait_for("TassikPage.describe('Force', 'gameover').visible", 60)
         space = page.wait_for(
@@ -248,7 +256,10 @@ class MobileTest(BrowserCase):
         self.assertEqual(manifest["name"], "Tassik")
         self.assertEqual(manifest["display"], "standalone")
         self.assertEqual(manifest["orientation"], "landscape")
-        self.assertTrue(any(int(i["sizes"].split("x")[0]) >= 144 for i in manifest["icons"]))
+        # What an install prompt and a phone's splash screen take, and one cut to any shape.
+        offered = {(i["sizes"], i.get("purpose", "any")) for i in manifest["icons"]}
+        for wanted in (("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")):
+            self.assertIn(wanted, offered)
         for icon in manifest["icons"]:
             with open(os.path.join(FOLDER, icon["src"]), "rb") as f:
                 head = f.read(24)
@@ -288,20 +299,22 @@ class MobileTest(BrowserCase):
         page = self.open(server=server, size=(1000, 700), touch=False)
         [old] = self.offline_copy(page)
 
-        def publish(text, list_it):
-            # A new shell.js, listed in a new sw.js as the build writes it, or not listed.
+        def publish(text, write_it):
+            # A new sw.js listing a new shell.js, as the build writes them; the new shell.js
+            # on the host too, or not yet.
             path = os.path.join(folder, "shell.js")
-            with open(path, "a") as f:
-                f.write(text)
+            with open(path, "rb") as f:
+                shell = f.read() + text.encode()
+            if write_it:
+                with open(path, "wb") as f:
+                    f.write(shell)
             sw_path = os.path.join(folder, "sw.js")
             with open(sw_path) as f:
                 sw = f.read()
             version = hashlib.sha256(text.encode()).hexdigest()[:16]
             sw = re.sub(r"'tassik-[0-9a-f]+'", f"'tassik-{version}'", sw)
-            if list_it:
-                with open(path, "rb") as f:
-                    digest = hashlib.sha256(f.read()).hexdigest()
-                sw = re.sub(r'\["shell.js", ?"[0-9a-f]+"\]', f'["shell.js","{digest}"]', sw)
+            digest = hashlib.sha256(shell).hexdigest()
+            sw = re.sub(r'\["shell.js", ?"[0-9a-f]+"\]', f'["shell.js","{digest}"]', sw)
             with open(sw_path, "w") as f:
                 f.write(sw)
             return "tassik-" + version
@@ -311,16 +324,16 @@ class MobileTest(BrowserCase):
                              "[n, await (await (await caches.open(n)).match('shell.js'))"
                              ".text()])))")
 
-        # Half-published: a shell.js that the listed build does not have. The new copy is
-        # refused and the old one stays, whole.
-        publish("\n// half-published\n", list_it=False)
+        # Half-published: the host has not yet the shell.js that the new list names. The new
+        # copy is refused and the old one stays, whole.
+        publish("\n// half-published\n", write_it=False)
         page.eval("navigator.serviceWorker.getRegistration().then(r => r.update())"
                   ".catch(() => null)")
         time.sleep(1.5)
         self.assertEqual(page.eval("caches.keys()"), [old])
 
         # Published whole: the new copy replaces every file of the old.
-        new = publish("\n// next build\n", list_it=True)
+        new = publish("\n// next build\n", write_it=True)
         page.eval("navigator.serviceWorker.getRegistration().then(r => r.update())"
                   ".catch(() => null)")
         page.wait_for(f"caches.keys().then(k => k.length === 1 && k[0] === {new!r})", 10)

@@ -39,7 +39,7 @@ class PageTest(BrowserCase):
             box = page.eval(f"""(() => {{
                 const id = TassikPage.menuId({caption!r});
                 const el = [...document.querySelectorAll('#menubar .top, #menubar .item')]
-                  .find(e => e.querySelector(':scope > .text').textContent === {caption!r});
+                  .find(e => e.querySelector(':scope > .row > .text').textContent === {caption!r});
                 const r = el.getBoundingClientRect();
                 return id >= 0 ? [r.left + r.width / 2, r.top + r.height / 2] : null;
             }})()""")
@@ -194,10 +194,13 @@ class PageTest(BrowserCase):
         page = self.open()
         tap(page, "F1")
         page.wait_for("!document.querySelector('.panel').hidden", 2)
-        # The game keeps the keyboard: F2 still starts a level.
-        tap(page, "F2")
-        page.wait_for("TassikPage.describe('Force', 'mies').visible")
-        page.eval("document.querySelector('.panel .push').click()")
+        # The game runs on behind it.
+        count = len(page.eval("TassikPage.frameStarts()"))
+        time.sleep(0.3)
+        self.assertGreater(len(page.eval("TassikPage.frameStarts()")), count + 3)
+        box = page.eval("(r => [r.left + r.width / 2, r.top + r.height / 2])("
+                        "document.querySelector('.panel .push').getBoundingClientRect())")
+        page.click(*box)
         page.wait_for("document.querySelector('.panel').hidden", 2)
 
     def test_window_size_scales_by_whole_pixels(self):
@@ -220,8 +223,13 @@ class PageTest(BrowserCase):
     def test_full_screen_fills_the_page_and_a_size_leaves_it(self):
         page = self.open(size=(1400, 1000))
         self.menu(page, "Options", "Window Size", "Full Screen")
-        # 1384 by about 960 pixels of room: twice the playfield fits, three times does not.
-        page.wait_for("document.getElementById('field').width === 1024")
+        # 1384 by about 960 pixels of room: twice the playfield fits, three times does not,
+        # and twice would leave a fifth of the height empty: sharp scaling fills it.
+        page.wait_for("document.getElementById('field').width > 1024")
+        self.assertEqual(page.eval("TassikPage.playfield()"), {"n": 2, "sharp": True})
+        height = page.eval("document.getElementById('field').getBoundingClientRect().height")
+        self.assertGreater(height, 0.97 * (1000 - 16 - page.eval(
+            "document.getElementById('menubar').getBoundingClientRect().height")))
         self.assertTrue(page.eval("document.body.classList.contains('full')"))
         self.menu(page, "Options", "Window Size", "1x")
         page.wait_for("document.getElementById('field').width === 512")

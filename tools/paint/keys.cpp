@@ -129,7 +129,8 @@ void PaintKeys(Pictures& out) {
 
 std::map<int, QImage> PaintIcons() {
     std::map<int, QImage> icons;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    // 192 and 512 for the page's manifest: what a phone's home screen and splash screen take.
+    for (int size : {16, 32, 48, 64, 128, 192, 256, 512}) {
         const double s = size;
         const bool small = size <= 32;
         QImage img(size, size, QImage::Format_ARGB32);
@@ -177,6 +178,35 @@ std::map<int, QImage> PaintIcons() {
         icons[size] = img;
     }
     return icons;
+}
+
+// The icon a phone may cut to any shape (a circle, a squircle): grass to every edge, and the
+// ant inside the middle four fifths, the part every shape keeps.
+QImage PaintMaskableIcon(int size) {
+    const double s = size;
+    QImage img = Supersample(size, size, 4, [&](QPainter& p) {
+        QLinearGradient g(0, 0, s, s);
+        g.setColorAt(0, QColor(Tone(Ramp::Grass, 7)));
+        g.setColorAt(1, QColor(Tone(Ramp::Grass, 3)));
+        p.fillRect(QRectF(0, 0, s, s), g);
+    });
+    img = img.convertToFormat(QImage::Format_ARGB32);
+    Placement at;
+    at.angle = -40;
+    at.scale = s / 19.0 * 0.58;
+    at.at = {s / 2.0, s / 2.0};
+    QImage ant(size, size, QImage::Format_ARGB32);
+    ant.fill(0);
+    PaintSmoothCreature(ant, Ant(true), at, std::max(1.0, s / 64));
+    QImage shadow = ant.copy();
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            shadow.setPixel(x, y, qRgba(0, 0, 0, qAlpha(ant.pixel(x, y)) / 3));
+        }
+    }
+    Over(img, shadow, size / 48 + 1, size / 48 + 1);
+    Over(img, ant);
+    return img.convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace paint

@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
     for (const auto& [size, img] : icons) {
         if (!Save(img, QString("%1/icons/tassik-%2.png").arg(out).arg(size))) ++faults;
     }
+    if (!Save(paint::PaintMaskableIcon(512), out + "/icons/tassik-maskable-512.png")) ++faults;
     if (!sheet.isEmpty() && !Save(paint::ContactSheet(pics, icons), sheet)) ++faults;
     if (!levels.isEmpty()) {
         QDir().mkpath(levels);

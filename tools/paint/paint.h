@@ -22,6 +22,7 @@ void PaintKeys(Pictures& out);
 
 // Desktop icons of the given sizes, keyed by size.
 std::map<int, QImage> PaintIcons();
+QImage PaintMaskableIcon(int size);
 
 // The 512x384 ground of level 1..5: its twelve tiles, specials included.
 QImage LevelGround(const Pictures& pics, int level);

@@ -186,6 +186,15 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def do_GET(self):
+        # What the tests look at: every request the page made, and files made to fail.
+        path = self.path.split("?", 1)[0]
+        self.server.requests.append(path)
+        if path in self.server.failing:
+            self.send_error(404, "Not Found")
+            return
+        super().do_GET()
+
     def end_headers(self):
         # A test sees the build it just made, never the browser's copy of an older one.
         self.send_header("Cache-Control", "no-cache")
@@ -209,9 +218,19 @@ class Server:
     def __init__(self, folder):
         handler = functools.partial(_QuietHandler, directory=folder)
         self.httpd = _Server(("127.0.0.1", 0), handler)
+        self.httpd.requests = []  # the path of every GET, in order
+        self.httpd.failing = set()  # paths answered with 404
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
+
+    @property
+    def requests(self):
+        return self.httpd.requests
+
+    @property
+    def failing(self):
+        return self.httpd.failing
 
     def close(self):
         self.httpd.shutdown()

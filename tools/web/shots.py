@@ -43,7 +43,7 @@ def click_menu(page, *captions):
     for i, caption in enumerate(captions):
         x, y = page.eval(f"""(r => [r.left + r.width / 2, r.top + r.height / 2])(
             [...document.querySelectorAll('#menubar .top, #menubar .item')]
-              .find(e => e.querySelector(':scope > .text').textContent === {caption!r})
+              .find(e => e.querySelector(':scope > .row > .text').textContent === {caption!r})
               .getBoundingClientRect())""")
         page.send("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
         if i == 0 or i == len(captions) - 1:
@@ -146,7 +146,7 @@ def phone_shots(browser, server, out):
         for caption in ("Game", "New Game"):
             x, y = page.eval(f"""(r => [r.left + r.width / 2, r.top + r.height / 2])(
                 [...document.querySelectorAll('#menubar .top, #menubar .item')]
-                  .find(e => e.querySelector(':scope > .text').textContent === {caption!r})
+                  .find(e => e.querySelector(':scope > .row > .text').textContent === {caption!r})
                   .getBoundingClientRect())""")
             page.touch("touchStart", [(x, y, 9)])
             page.touch("touchEnd", [])

@@ -1,24 +1,48 @@
-# Lays out the page's static folder: cmake -DOUT=... -DPAGE=... -DPICTURES=... -P page.cmake
+# Lays out the page's static folder: cmake -DOUT=... -DMADE=... -DPAGE=... -P page.cmake
+# MADE holds what the build made of assets/ and the fonts (sheets/, icons/, fonts/).
+# A folder of an older build may hold files this one no longer has.
+file(REMOVE_RECURSE ${OUT}/assets ${OUT}/icons ${OUT}/fonts)
 file(MAKE_DIRECTORY ${OUT}/assets ${OUT}/icons ${OUT}/fonts)
 file(COPY ${PAGE} DESTINATION ${OUT})
-file(COPY ${PICTURES} DESTINATION ${OUT}/assets)
-file(COPY ${ICONS} DESTINATION ${OUT}/icons)
-file(COPY ${FONTS} DESTINATION ${OUT}/fonts)
+file(GLOB sheets ${MADE}/sheets/*.png)
+file(COPY ${sheets} DESTINATION ${OUT}/assets)
+file(GLOB icons ${MADE}/icons/*.png)
+file(COPY ${icons} DESTINATION ${OUT}/icons)
+file(GLOB fonts ${MADE}/fonts/*.woff2)
+file(COPY ${fonts} DESTINATION ${OUT}/fonts)
 file(COPY_FILE ${FONT_LICENCE} ${OUT}/fonts/LICENCE-LiberationSans.txt)
 
-set(names "")
-foreach(p ${PICTURES})
-  get_filename_component(n ${p} NAME_WE)
-  list(APPEND names "\"${n}\"")
+# The page's script: its rooms, indented into the one closure of the template.
+set(TASSIK_ROOMS "")
+foreach(room ${ROOMS})
+  get_filename_component(n ${room} NAME)
+  string(APPEND TASSIK_ROOMS "\n    // --- ${n} ---\n")
+  file(READ ${room} text)
+  string(REGEX REPLACE "\n([^\n])" "\n    \\1" text "\n${text}")
+  string(APPEND TASSIK_ROOMS "${text}")
 endforeach()
-list(JOIN names ", " joined)
-file(WRITE ${OUT}/assets/index.json "[${joined}]\n")
+configure_file(${SCRIPT_TEMPLATE} ${OUT}/shell.js @ONLY)
+
+# What the page loads itself, with each file's size for the progress bar, and where each
+# picture sits on the sheets.
+set(loaded "")
+file(GLOB own RELATIVE ${OUT} ${OUT}/assets/*.png ${OUT}/fonts/*.woff2)
+list(APPEND own tassik.js tassik.wasm)
+list(SORT own)
+foreach(f ${own})
+  file(SIZE ${OUT}/${f} size)
+  list(APPEND loaded "\"${f}\":${size}")
+endforeach()
+list(JOIN loaded "," loaded)
+file(READ ${MADE}/sheets/atlas.json atlas)
+string(STRIP "${atlas}" atlas)
+file(WRITE ${OUT}/load.json "{\"files\":{${loaded}},\"atlas\":${atlas}}\n")
 
 # The offline copy's list: every file of the page with its digest, and a version made of them
 # all, so that any change of any file makes a new cache.
 # Only the page's own files: the folder also holds the node replay runner and the build's marks.
 file(GLOB files RELATIVE ${OUT} ${OUT}/assets/* ${OUT}/icons/* ${OUT}/fonts/*)
-list(APPEND files index.html shell.js tassik.css tassik.webmanifest tassik.js tassik.wasm)
+list(APPEND files index.html load.json shell.js tassik.css tassik.webmanifest tassik.js tassik.wasm)
 list(SORT files)
 set(entries "")
 set(all "")

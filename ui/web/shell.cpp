@@ -1,58 +1,9 @@
 #include "ui/web/shell.h"
 
-#include <emscripten.h>
 #include <emscripten/eventloop.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <optional>
-
-#include "ui/fit.h"
-#include "ui/hint.h"
-#include "ui/web/keys.h"
-
-// The page's side of the boundary (shell.js): a handful of calls over the element model.
-// clang-format off
-EM_JS(void, page_title, (const char* title), { TassikPage.title(UTF8ToString(title)); });
-EM_JS(void, page_window, (int win, int main, int width, int height), {
-    TassikPage.window(win, main !== 0, width, height);
-});
-EM_JS(void, page_window_state, (int win, const char* caption, int visible, int scale, int full, int r, int g, int b), {
-    TassikPage.windowState(win, UTF8ToString(caption), visible !== 0, scale, full !== 0, r, g, b);
-});
-EM_JS(void, page_picture, (int id, const char* name, int masked), {
-    TassikPage.picture(id, UTF8ToString(name), masked !== 0);
-});
-EM_JS(void, page_begin, (int win, int r, int g, int b), { TassikPage.begin(win, r, g, b); });
-EM_JS(void, page_sprite, (int picture, int left, int top, int width, int height), {
-    TassikPage.sprite(picture, left, top, width, height);
-});
-EM_JS(void, page_label_layout, (int id, const char* caption, int arial, int px, int rgb, int bold, int align, int autoSize, int width, int height), {
-    TassikPage.labelLayout(id, UTF8ToString(caption), arial !== 0, px, rgb, bold !== 0, align, autoSize !== 0, width, height);
-});
-EM_JS(void, page_label, (int id, int left, int top, int asksForKey), {
-    TassikPage.label(id, left, top, asksForKey);
-});
-EM_JS(void, page_bar, (int left, int top, int width, int height, int fill, int outlined, int outline), {
-    TassikPage.bar(left, top, width, height, fill, outlined !== 0, outline);
-});
-EM_JS(void, page_end, (int win), { TassikPage.end(win); });
-EM_JS(void, page_button, (int win, int id, int left, int top, int width, int height), {
-    TassikPage.button(win, id, left, top, width, height);
-});
-EM_JS(void, page_button_state, (int id, const char* caption, int visible), {
-    TassikPage.buttonState(id, UTF8ToString(caption), visible !== 0);
-});
-EM_JS(void, page_menu_add, (int id, int parent, const char* caption, int separator, const char* shortcut, int submenu), {
-    TassikPage.menuAdd(id, parent, UTF8ToString(caption), separator !== 0, UTF8ToString(shortcut), submenu !== 0);
-});
-EM_JS(void, page_menu_state, (int id, const char* caption, int checked, int enabled), {
-    TassikPage.menuState(id, UTF8ToString(caption), checked !== 0, enabled !== 0);
-});
-EM_JS(void, page_timer, (int id, int interval), { TassikPage.timer(id, interval); });
-EM_JS(void, page_schedule, (double at), { TassikPage.schedule(at); });
-EM_JS(void, page_ended, (), { TassikPage.ended(); });
-// clang-format on
+#include "ui/web/page_calls.h"
+#include "ui/web/shell_entries.h"
 
 namespace ui::web {
 namespace {
@@ -66,89 +17,7 @@ std::int64_t NowMs() {
     return static_cast<std::int64_t>(WebPlatform::Now());
 }
 
-int Rgb(ui::Color c) {
-    return (c.r << 16) | (c.g << 8) | c.b;
-}
-
-int AlignCode(ui::Align a) {
-    switch (a) {
-        case ui::Align::Center:
-            return 1;
-        case ui::Align::Right:
-            return 2;
-        case ui::Align::Left:
-            break;
-    }
-    return 0;
-}
-
-const char* KindName(ui::ElementKind k) {
-    switch (k) {
-        case ui::ElementKind::Sprite:
-            return "sprite";
-        case ui::ElementKind::Label:
-            return "label";
-        case ui::ElementKind::Bar:
-            return "bar";
-        case ui::ElementKind::Button:
-            return "button";
-    }
-    return "";
-}
-
-void AppendJsonString(std::string& out, const std::string& s) {
-    out += '"';
-    for (char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
-
 }  // namespace
-
-struct Shell::MenuEntry {
-    ui::MenuItem* item;
-    std::string caption;
-    bool checked = false;
-    bool enabled = true;
-    bool mirrored = false;
-};
-
-struct Shell::TimerEntry {
-    ui::Timer* timer;
-    int interval = 0;  // as the page runs it; 0 while stopped
-};
-
-struct Shell::LabelEntry {
-    int id;
-    std::string caption;
-    ui::Font font;
-    ui::Align alignment = ui::Align::Left;
-    bool autoSize = true;
-    int width = -1, height = -1;
-};
-
-struct Shell::WindowEntry {
-    ui::Window* window;
-    bool isMain;
-    std::vector<std::pair<ui::Button*, std::string>> buttons;  // with the caption mirrored
-    std::vector<bool> buttonShown;
-    std::string caption;
-    bool visible = false;
-    int scale = 0;
-    bool fullScreen = false;
-    std::uint32_t redraws = 0;
-    bool mirrored = false;
-};
 
 Shell::Shell(WebPlatform& platform)
     : platform_(platform),
@@ -225,7 +94,7 @@ void Shell::BuildMenu(ui::MenuItem& item, int parent) {
     menu_.push_back(std::make_unique<MenuEntry>(MenuEntry{&item, {}}));
     const bool separator = item.separator && item.Caption.empty();
     page_menu_add(id, parent, item.Caption.c_str(), separator ? 1 : 0, item.shortcut.c_str(),
-                  item.items.empty() ? 0 : 1);
+                  item.items.empty() ? 0 : 1, item.radio ? 1 : 0);
     for (ui::MenuItem* child : item.items) {
         if (child != nullptr) BuildMenu(*child, id);
     }
@@ -237,74 +106,6 @@ void Shell::AddTimers(ui::Window& window) {
     }
 }
 
-int Shell::PictureId(const ui::Picture* picture) {
-    auto it = pictures_.find(picture);
-    if (it != pictures_.end()) return it->second;
-    const int id = static_cast<int>(pictures_.size());
-    pictures_.emplace(picture, id);
-    const std::string name(picture->name);
-    page_picture(id, name.c_str(), picture->kind == ui::Picture::Kind::Masked ? 1 : 0);
-    return id;
-}
-
-void Shell::Paint(WindowEntry& w) {
-    const ui::Window& window = *w.window;
-    const int win = WindowId(w);
-    page_begin(win, window.color.r, window.color.g, window.color.b);
-    for (const ui::Element* e : window.elements) {
-        if (e == nullptr || !e->Visible) continue;
-        switch (e->kind) {
-            case ui::ElementKind::Sprite: {
-                const auto& s = static_cast<const ui::Sprite&>(*e);
-                if (s.picture == nullptr || s.Width <= 0 || s.Height <= 0) break;
-                page_sprite(PictureId(s.picture), s.Left, s.Top, s.Width, s.Height);
-                break;
-            }
-            case ui::ElementKind::Label: {
-                const auto& l = static_cast<const ui::Label&>(*e);
-                auto& slot = labels_[&l];
-                if (!slot) {
-                    slot = std::make_unique<LabelEntry>();
-                    slot->id = static_cast<int>(labels_.size()) - 1;
-                }
-                LabelEntry& t = *slot;
-                // The page lays a label's letters out once per caption, font and size.
-                if (t.width != l.Width || t.height != l.Height || t.caption != l.Caption ||
-                    t.font.face != l.font.face || t.font.pixelHeight != l.font.pixelHeight ||
-                    t.font.color != l.font.color || t.font.bold != l.font.bold ||
-                    t.alignment != l.alignment || t.autoSize != l.AutoSize) {
-                    t.caption = l.Caption;
-                    t.font = l.font;
-                    t.alignment = l.alignment;
-                    t.autoSize = l.AutoSize;
-                    t.width = l.Width;
-                    t.height = l.Height;
-                    page_label_layout(
-                        t.id, t.caption.c_str(), t.font.face == ui::Font::Face::Arial ? 1 : 0,
-                        t.font.pixelHeight, Rgb(t.font.color), t.font.bold ? 1 : 0,
-                        AlignCode(t.alignment), t.autoSize ? 1 : 0, t.width, t.height);
-                }
-                page_label(t.id, l.Left, l.Top, l.asksForKey);
-                break;
-            }
-            case ui::ElementKind::Bar: {
-                const auto& b = static_cast<const ui::Bar&>(*e);
-                if (b.Width <= 0 || b.Height <= 0) break;
-                page_bar(b.Left, b.Top, b.Width, b.Height, Rgb(b.fill), b.outlined ? 1 : 0,
-                         Rgb(b.outline));
-                break;
-            }
-            case ui::ElementKind::Button:
-                break;  // real buttons of the page
-        }
-    }
-    page_end(win);
-}
-
-void Shell::Present() {
-    if (main_ != nullptr) Paint(*main_);
-}
-
 void Shell::MirrorWindow(WindowEntry& w) {
     ui::Window& window = *w.window;
     if (!w.isMain && window.closeRequested) {
@@ -313,15 +114,18 @@ void Shell::MirrorWindow(WindowEntry& w) {
     }
     const bool visible = w.isMain || window.Visible;
     if (!w.mirrored || w.caption != window.Caption || w.visible != visible ||
-        w.scale != window.scale || w.fullScreen != window.fullScreen) {
+        w.scale != window.scale || w.fullScreen != window.fullScreen ||
+        w.language != window.language) {
         const bool fullScreenChanged = w.mirrored && w.fullScreen != window.fullScreen;
         w.mirrored = true;
         w.caption = window.Caption;
         w.visible = visible;
         w.scale = window.scale;
         w.fullScreen = window.fullScreen;
+        w.language = window.language;
         page_window_state(WindowId(w), w.caption.c_str(), visible ? 1 : 0, w.scale,
-                          w.fullScreen ? 1 : 0, window.color.r, window.color.g, window.color.b);
+                          w.fullScreen ? 1 : 0, window.color.r, window.color.g, window.color.b,
+                          w.language.c_str());
         // Like any change of who has the keyboard: no key stays held across it.
         if (fullScreenChanged && w.isMain) ReleaseHeldKeys();
     }
@@ -482,194 +286,4 @@ void Shell::PageResized() {
     }
 }
 
-// Every input source ends here: the shell knows which keys are held.
-void Shell::KeyDown(int vk) {
-    ui::Window& w = *main_->window;
-    if (w.OnKeyDown) Dispatch([&w, vk] { w.OnKeyDown(vk); });
-}
-
-void Shell::KeyUp(int vk) {
-    ui::Window& w = *main_->window;
-    if (w.OnKeyUp) Dispatch([&w, vk] { w.OnKeyUp(vk); });
-}
-
-// When a key is held that no browser repeats, the next repeat is the page's timeout.
-void Shell::ScheduleRepeat() {
-    if (repeat_timer_ != 0) emscripten_clear_timeout(repeat_timer_);
-    repeat_timer_ = 0;
-    const std::optional<std::int64_t> next = keys_.NextRepeat();
-    if (!next) return;
-    const double wait = std::max(0.0, static_cast<double>(*next) - WebPlatform::Now());
-    repeat_timer_ = emscripten_set_timeout(&Shell::OnRepeat, wait, this);
-}
-
-void Shell::OnRepeat(void* data) {
-    auto& shell = *static_cast<Shell*>(data);
-    shell.repeat_timer_ = 0;
-    shell.keys_.Repeat();
-}
-
-void Shell::Key(bool down, bool repeat, const std::string& code, const std::string& key) {
-    if (main_ == nullptr || ended_ || menu_open_) return;
-    const int vk = VirtualKey(code, key);
-    if (!down) {
-        keys_.Up(vk);
-    } else if (repeat && keys_.IsHeld(vk)) {
-        // Where the browser repeats this key after all, its repeats replace the shell's.
-        keys_.SystemRepeat(vk);
-    } else {
-        // A repeat of a key the shell has not seen pressed (it was released when the page
-        // lost focus) tells that the browser repeats it.
-        keys_.Down(vk, !repeat && RepeatedByShell(vk));
-    }
-}
-
-void Shell::Input(int vk, bool down) {
-    if (main_ == nullptr || ended_ || menu_open_) return;
-    // No browser repeats a held on-screen button.
-    if (down)
-        keys_.Down(vk, true, ui::KeySource::Screen);
-    else
-        keys_.Up(vk, ui::KeySource::Screen);
-}
-
-void Shell::Pad(int index, int buttons, int x, int y) {
-    using S = ui::ControllerKeys;
-    static constexpr S::Source kBits[] = {S::kDpadLeft, S::kDpadUp, S::kDpadRight, S::kDpadDown,
-                                          S::kSouth,    S::kWest,   S::kEast,      S::kStart};
-    if (index < 0 || index >= static_cast<int>(pads_.size())) return;
-    ui::ControllerKeys::Pad& pad = pads_[static_cast<std::size_t>(index)];
-    for (int bit = 0; bit < 8; ++bit)
-        pad_keys_.Set(pad, kBits[bit], ((buttons >> bit) & 1) != 0);
-    pad_keys_.StickX(pad, x);
-    pad_keys_.StickY(pad, y);
-}
-
-void Shell::PadGone(int index) {
-    if (index >= 0 && index < static_cast<int>(pads_.size()))
-        pad_keys_.Unplug(pads_[static_cast<std::size_t>(index)]);
-}
-
-void Shell::ControllerKey(int vk, bool down) {
-    if (!down) {
-        keys_.Up(vk, ui::KeySource::Controller);
-        return;
-    }
-    // A press while a menu has the keyboard is not the game's; the button then counts as let
-    // go, so its next press is a press again.
-    if (main_ == nullptr || ended_ || menu_open_) {
-        pad_keys_.ReleaseAll();
-        return;
-    }
-    // No controller repeats a held button: the shell repeats it as a held key.
-    keys_.Down(vk, true, ui::KeySource::Controller);
-}
-
-void Shell::ReleaseHeldKeys() {
-    if (main_ == nullptr) return;
-    keys_.ReleaseAll();
-    pad_keys_.ReleaseAll();
-}
-
-std::string Shell::Describe(const std::string& window, const std::string& element) const {
-    for (const auto& w : windows_) {
-        if (w->window->Name != window) continue;
-        for (const ui::Element* e : w->window->elements) {
-            if (e == nullptr || e->Name != element) continue;
-            std::string out = "{\"kind\":\"";
-            out += KindName(e->kind);
-            out += "\",\"visible\":";
-            out += e->Visible ? "true" : "false";
-            char buf[96];
-            std::snprintf(buf, sizeof buf, ",\"left\":%d,\"top\":%d,\"width\":%d,\"height\":%d",
-                          e->Left, e->Top, e->Width, e->Height);
-            out += buf;
-            if (e->kind == ui::ElementKind::Sprite) {
-                const auto* p = static_cast<const ui::Sprite*>(e)->picture;
-                out += ",\"picture\":";
-                AppendJsonString(out, p != nullptr ? std::string(p->name) : std::string());
-            } else if (e->kind == ui::ElementKind::Label) {
-                out += ",\"caption\":";
-                AppendJsonString(out, static_cast<const ui::Label*>(e)->Caption);
-            }
-            out += '}';
-            return out;
-        }
-    }
-    return "null";
-}
-
-std::string Shell::HintAt(int id, int x, int y) const {
-    if (id < 0 || id >= static_cast<int>(windows_.size())) return {};
-    const ui::Window& window = *windows_[static_cast<std::size_t>(id)]->window;
-    if (const ui::Sprite* s = ui::HintedSpriteAt(window, x, y)) return s->Hint;
-    return {};
-}
-
 }  // namespace ui::web
-
-// What the page calls.
-extern "C" {
-
-// Whether a frame ran (an open menu holds it).
-EMSCRIPTEN_KEEPALIVE int web_frame() {
-    auto* s = ui::web::Shell::instance();
-    return s != nullptr && s->Frame() ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE void web_key(int down, int repeat, const char* code, const char* key) {
-    if (auto* s = ui::web::Shell::instance()) s->Key(down != 0, repeat != 0, code, key);
-}
-// A key held on the page's own controls, by its virtual-key code.
-EMSCRIPTEN_KEEPALIVE void web_input(int vk, int down) {
-    if (auto* s = ui::web::Shell::instance()) s->Input(vk, down != 0);
-}
-// The whole-pixel scale of a picture fitted to an area, and of a window's zoom at a device
-// pixel ratio.
-EMSCRIPTEN_KEEPALIVE int web_fit_scale(int width, int height, int areaWidth, int areaHeight) {
-    return ui::FitWhole(width, height, areaWidth, areaHeight).scale;
-}
-EMSCRIPTEN_KEEPALIVE int web_device_pixels(int scale, double ratio) {
-    return ui::DevicePixelsPerGamePixel(scale, ratio);
-}
-// What a game controller holds, as Shell::Pad takes it.
-EMSCRIPTEN_KEEPALIVE void web_pad(int index, int buttons, int x, int y) {
-    if (auto* s = ui::web::Shell::instance()) s->Pad(index, buttons, x, y);
-}
-EMSCRIPTEN_KEEPALIVE void web_pad_gone(int index) {
-    if (auto* s = ui::web::Shell::instance()) s->PadGone(index);
-}
-EMSCRIPTEN_KEEPALIVE void web_release_keys() {
-    if (auto* s = ui::web::Shell::instance()) s->ReleaseHeldKeys();
-}
-EMSCRIPTEN_KEEPALIVE void web_menu_open(int open) {
-    if (auto* s = ui::web::Shell::instance()) s->MenuOpen(open != 0);
-}
-EMSCRIPTEN_KEEPALIVE void web_menu_click(int id) {
-    if (auto* s = ui::web::Shell::instance()) s->MenuClick(id);
-}
-EMSCRIPTEN_KEEPALIVE void web_timer(int id) {
-    if (auto* s = ui::web::Shell::instance()) s->TimerTick(id);
-}
-EMSCRIPTEN_KEEPALIVE void web_button(int id) {
-    if (auto* s = ui::web::Shell::instance()) s->ButtonClick(id);
-}
-EMSCRIPTEN_KEEPALIVE void web_close_window(int id) {
-    if (auto* s = ui::web::Shell::instance()) s->CloseWindow(id);
-}
-EMSCRIPTEN_KEEPALIVE void web_resized() {
-    if (auto* s = ui::web::Shell::instance()) s->PageResized();
-}
-// The answers live until the next call of the same function.
-EMSCRIPTEN_KEEPALIVE const char* web_describe(const char* window, const char* element) {
-    static std::string out;
-    auto* s = ui::web::Shell::instance();
-    out = s != nullptr ? s->Describe(window, element) : "null";
-    return out.c_str();
-}
-EMSCRIPTEN_KEEPALIVE const char* web_hint(int window, int x, int y) {
-    static std::string out;
-    auto* s = ui::web::Shell::instance();
-    out = s != nullptr ? s->HintAt(window, x, y) : "";
-    return out.c_str();
-}
-}

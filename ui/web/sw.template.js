@@ -12,16 +12,35 @@ async function Hex(buffer) {
     return [...digest].map((b) => b.toString(16).padStart(2, '0')).join('');
 }
 
+// A file of this build: the copy the page itself has just fetched, from the browser's own
+// cache, so a first visit fetches each file once (the page itself under the address it was
+// opened at); only a copy that is missing there or is not the file of this build (a host
+// half-way through publishing a newer build would give a mix) is fetched again.
+async function Get(path, sum, pages) {
+    const tries = (path === 'index.html' ? pages : []).concat(path)
+                      .map((url) => [url, 'force-cache']).concat([[path, 'no-store']]);
+    for (const [url, cache] of tries) {
+        const response = await fetch(url, {cache}).catch(() => null);
+        if (!response || !response.ok) continue;
+        if (await Hex(await response.clone().arrayBuffer()) === sum) return response;
+    }
+    throw new Error(`${path} cannot be had as the file of this build`);
+}
+
 async function Fill() {
     const cache = await caches.open(CACHE);
+    const pages = (await self.clients.matchAll({type: 'window', includeUncontrolled: true}))
+                      .map((c) => c.url.replace(/[?#].*$/, ''))
+                      .filter((url) => url.startsWith(registration.scope));
     try {
         await Promise.all(FILES.map(async ([path, sum]) => {
-            const response = await fetch(path, {cache: 'no-store'});
-            if (!response.ok) throw new Error(`${path}: ${response.status}`);
-            // A host half-way through publishing a newer build would give a mix.
-            if (await Hex(await response.clone().arrayBuffer()) !== sum)
-                throw new Error(`${path} is not the file of this build`);
-            await cache.put(path, response);
+            // Stored as a response of its own, not one that says it came from another address.
+            const response = await Get(path, sum, pages);
+            await cache.put(path, new Response(await response.blob(), {
+                status: response.status,
+                statusText: response.statusText,
+                headers: response.headers,
+            }));
         }));
     } catch (e) {
         await caches.delete(CACHE);

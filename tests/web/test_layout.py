@@ -1,0 +1,219 @@
+"""The page on phones and tablets in headless Chromium: how much of the screen the playfield
+takes and how crisp it stays, nothing outside the viewport, panels and submenus on the page,
+the controls steady when the Space button comes, and New Game among them on the title.
+    python3 tests/web/test_layout.py BUILD_WEB_FOLDER"""
+
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser_case import BrowserCase  # noqa: E402
+
+# (name, CSS size, device pixel ratio, the least share of the page's height the playfield
+# takes: a phone on its side gives it nearly all of it, beside the controls)
+DEVICES = (
+    ("iPhone SE landscape", (667, 375), 2, 0.9),
+    ("iPhone SE portrait", (375, 667), 2, 0),
+    ("iPad landscape", (1080, 810), 2, 0),
+    ("iPad portrait", (810, 1080), 2, 0),
+)
+
+# Every device pixel of the playfield against the game's own 512 by 384 picture. Whole
+# pixels: each device pixel is exactly its game pixel. Sharp: a device pixel that bilinear
+# sampling of the picture enlarged by n + 1 takes from one game pixel is exactly that pixel's
+# colour; one where two game pixels meet is a blend of those neighbours and of nothing else.
+CRISPNESS = """(() => {
+    const field = document.getElementById('field');
+    const W = field.width, H = field.height;
+    const f = TassikPage.front(0).getContext('2d').getImageData(0, 0, 512, 384).data;
+    const v = field.getContext('2d').getImageData(0, 0, W, H).data;
+    const {n, sharp} = TassikPage.playfield();
+    const k = sharp ? n + 1 : n;
+    // The game pixels a device pixel along one axis may take from, widened by a quarter of a
+    // pixel of the enlarged picture for the rasteriser's rounding.
+    const from = (c, device, game) => {
+        if (!sharp) return [Math.floor(c / n), Math.floor(c / n)];
+        const b = (c + 0.5) * (k * game) / device - 0.5;
+        const lo = Math.max(0, Math.floor(Math.floor(b - 0.25) / k));
+        const hi = Math.min(game - 1, Math.floor((Math.floor(b + 0.25) + 1) / k));
+        return [lo, hi];
+    };
+    const xs = [...Array(W).keys()].map((c) => from(c, W, 512));
+    const ys = [...Array(H).keys()].map((c) => from(c, H, 384));
+    let pure = 0, wrong = 0, blended = 0, stray = 0;
+    for (let y = 0; y < H; ++y) {
+        const [y0, y1] = ys[y];
+        for (let x = 0; x < W; ++x) {
+            const [x0, x1] = xs[x];
+            const at = (y * W + x) * 4;
+            if (x0 === x1 && y0 === y1) {
+                ++pure;
+                const g = (y0 * 512 + x0) * 4;
+                if (v[at] !== f[g] || v[at + 1] !== f[g + 1] || v[at + 2] !== f[g + 2]) ++wrong;
+                continue;
+            }
+            ++blended;
+            for (let ch = 0; ch < 3; ++ch) {
+                let lo = 255, hi = 0;
+                for (let gy = y0; gy <= y1; ++gy)
+                    for (let gx = x0; gx <= x1; ++gx) {
+                        const value = f[(gy * 512 + gx) * 4 + ch];
+                        lo = Math.min(lo, value);
+                        hi = Math.max(hi, value);
+                    }
+                if (v[at + ch] < lo - 1 || v[at + ch] > hi + 1) {
+                    ++stray;
+                    break;
+                }
+            }
+        }
+    }
+    const box = field.getBoundingClientRect();
+    return {n, sharp, W, H, pure, wrong, blended, stray,
+            cssWidth: box.width * devicePixelRatio, cssHeight: box.height * devicePixelRatio};
+})()"""
+
+OUTSIDE = """(() => {
+    const out = [];
+    for (const el of document.querySelectorAll('#stage *, .panel, .panel *')) {
+        const r = el.getBoundingClientRect();
+        const style = getComputedStyle(el);
+        if (!r.width || !r.height || style.visibility === 'hidden') continue;
+        if (el.closest('.panel') && !el.closest('.panel').contains(el)) continue;
+        // Inside a panel, what scrolls inside it is the panel's business.
+        const panel = el.closest('.panel');
+        if (panel && panel !== el) continue;
+        if (r.left < -0.5 || r.top < -0.5 || r.right > innerWidth + 0.5 ||
+            r.bottom > innerHeight + 0.5)
+            out.push((el.id || el.className || el.tagName) + ' ' +
+                     [r.left, r.top, r.right, r.bottom].map(Math.round).join(','));
+    }
+    if (document.documentElement.scrollWidth > innerWidth) out.push('the page is wider');
+    if (document.documentElement.scrollHeight > innerHeight) out.push('the page is taller');
+    return out;
+})()"""
+
+CONTROLS = """[...document.querySelectorAll('.controls button, #client, #menubar')].map((b) =>
+    (r => [b.className || b.id, r.left, r.top, r.width, r.height])(b.getBoundingClientRect()))"""
+
+
+def rect(page, selector):
+    return page.eval(f"""(r => r && [r.left, r.top, r.right, r.bottom])(
+        document.querySelector({selector!r}) &&
+        document.querySelector({selector!r}).getBoundingClientRect())""")
+
+
+class LayoutTest(BrowserCase):
+    def device(self, size, ratio, query=""):
+        return self.open(query, size, ratio, touch=True)
+
+    def menu(self, page, *captions):
+        for caption in captions:
+            x, y = page.eval(f"""(r => [r.left + r.width / 2, r.top + r.height / 2])(
+                [...document.querySelectorAll('#menubar .top > .row, #menubar .item > .row')]
+                  .find(e => e.querySelector('.text').textContent === {caption!r})
+                  .getBoundingClientRect())""")
+            page.touch("touchStart", [(x, y, 1)])
+            page.touch("touchEnd", [])
+            time.sleep(0.05)
+
+    def test_the_playfield_fills_the_screen_and_stays_crisp(self):
+        for name, size, ratio, share in DEVICES:
+            with self.subTest(name):
+                page = self.device(size, ratio)
+                time.sleep(0.2)
+                c = page.eval(CRISPNESS)
+                # Shown at the canvas's own size: one canvas pixel, one device pixel.
+                self.assertAlmostEqual(c["cssWidth"], c["W"], delta=0.01)
+                self.assertAlmostEqual(c["cssHeight"], c["H"], delta=0.01)
+                self.assertEqual(c["wrong"], 0, c)
+                self.assertEqual(c["stray"], 0, c)
+                if c["sharp"]:
+                    self.assertGreater(c["W"], 512 * c["n"])
+                    self.assertLess(c["W"], 512 * (c["n"] + 1))
+                    self.assertGreater(c["pure"], 0.04 * c["W"] * c["H"], c)
+                else:
+                    self.assertEqual((c["W"], c["H"]), (512 * c["n"], 384 * c["n"]))
+                    self.assertEqual(c["blended"], 0)
+                field, bar, pad, act = (rect(page, s) for s in
+                                        ("#field", "#menubar", "#pad", "#actions"))
+                width, height = field[2] - field[0], field[3] - field[1]
+                tall = size[1] - (bar[3] - bar[1]) - 16
+                self.assertGreaterEqual(height / tall, share, (name, field))
+                # At least nine tenths of the room it could have, in the dimension that
+                # limits it: beside the controls or above them.
+                if size[0] > size[1]:
+                    room = (size[0] - (pad[2] - pad[0]) - (act[2] - act[0]) - 32, tall)
+                else:
+                    room = (size[0] - 16, tall - max(pad[3] - pad[1], act[3] - act[1]) - 8)
+                self.assertGreaterEqual(max(width / room[0], height / room[1]), 0.9,
+                                        (name, field, room))
+                self.assertEqual(page.eval(OUTSIDE), [])
+
+    def test_whole_pixels_where_they_fill_the_room(self):
+        # 1040 by 800 device pixels of room leaves 2 whole pixels more than nine tenths of it.
+        page = self.open("?fit=1", (1056, 850), 1)
+        self.assertEqual(page.eval("TassikPage.playfield()"), {"n": 2, "sharp": False})
+        c = page.eval(CRISPNESS)
+        self.assertEqual((c["W"], c["H"], c["wrong"]), (1024, 768, 0))
+
+    def test_panels_and_submenus_stay_on_a_small_screen(self):
+        page = self.device((375, 667), 2)
+        page.key("keyDown", "F1", "F1", 112)
+        page.key("keyUp", "F1", "F1", 112)
+        page.wait_for("[...document.querySelectorAll('.panel')].some(p => !p.hidden)", 3)
+        time.sleep(0.2)
+        self.assertEqual(page.eval(OUTSIDE), [])
+        panel = page.eval("""(p => (r => [r.left, r.top, r.right, r.bottom, p.scrollWidth,
+            p.clientWidth])(p.getBoundingClientRect()))(
+            [...document.querySelectorAll('.panel')].find(p => !p.hidden))""")
+        self.assertLessEqual(panel[2], 375)
+        # Wider than the phone: it scrolls inside, its close box on the screen.
+        self.assertGreater(panel[4], panel[5])
+        close = page.eval("""(r => [r.left, r.right])([...document.querySelectorAll('.panel')]
+            .find(p => !p.hidden).querySelector('header .close').getBoundingClientRect())""")
+        self.assertLessEqual(close[1], 375)
+        page.key("keyDown", "Escape", "Escape", 27)
+        page.key("keyUp", "Escape", "Escape", 27)
+        page.wait_for("[...document.querySelectorAll('.panel')].every(p => p.hidden)", 3)
+        for path in (("Options", "Game Speed"), ("Options", "Number of Ants"),
+                     ("Options", "Language")):
+            self.menu(page, *path)
+            pops = page.eval("""[...document.querySelectorAll('#menubar .open > .pop')].map(
+                p => (r => [r.left, r.top, r.right, r.bottom])(p.getBoundingClientRect()))""")
+            self.assertEqual(len(pops), 2, path)
+            for box in pops:
+                self.assertGreaterEqual(box[0], 0, path)
+                self.assertLessEqual(box[2], 375, path)
+            self.assertEqual(page.eval(OUTSIDE), [], path)
+            page.key("keyDown", "Escape", "Escape", 27)
+            page.key("keyUp", "Escape", "Escape", 27)
+            page.key("keyDown", "Escape", "Escape", 27)
+            page.key("keyUp", "Escape", "Escape", 27)
+
+    def test_new_game_on_the_title_and_the_controls_steady_when_space_comes(self):
+        page = self.device((667, 375), 2)
+        before = page.eval(CONTROLS)
+        game = page.eval("document.querySelector('#actions .new-game')")
+        self.assertIsNotNone(game)
+        self.assertFalse(page.eval("document.querySelector('#actions .new-game').hidden"))
+        self.assertEqual(page.eval("document.querySelector('#actions .new-game').textContent"),
+                         "New Game")
+        self.menu(page, "Options", "Game Speed", "The Fastest")
+        x, y = page.eval("""(r => [r.left + r.width / 2, r.top + r.height / 2])(
+            document.querySelector('#actions .new-game').getBoundingClientRect())""")
+        page.touch("touchStart", [(x, y, 1)])
+        page.touch("touchEnd", [])
+        page.wait_for("TassikPage.describe('Force', 'mies').visible", 3)
+        page.wait_for("document.querySelector('#actions .new-game').hidden", 2)
+        self.assertEqual(page.eval(CONTROLS), before)
+        # The ant stands still until the enemies have bitten it to death.
+        page.wait_for("TassikPage.describe('Force', 'gameover').visible", 60)
+        page.wait_for("!document.querySelector('#actions .space').hidden", 2)
+        self.assertEqual(page.eval(CONTROLS), before)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,162 @@
+"""How the page loads, in headless Chromium: the picture sheets hold every picture of assets/
+pixel for pixel, the loading bar counts the bytes, a file that fails is named and Retry
+recovers, and a first visit fetches each file once, the offline copy included.
+    python3 tests/web/test_loading.py BUILD_WEB_FOLDER"""
+
+import collections
+import json
+import os
+import re
+import shutil
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser_case import FOLDER, BrowserCase, Page, Server  # noqa: E402
+
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+
+
+class LoadingTest(BrowserCase):
+    def fresh(self, folder=FOLDER):
+        """A server of its own: a new address, so nothing of another test's visit is cached."""
+        server = Server(folder)
+        self.addCleanup(server.close)
+        return server
+
+    def tab(self, server, size=(800, 600), before=None):
+        page = Page(self.browser, *size)
+        self.addCleanup(lambda: self.browser.send("Target.closeTarget", {"targetId": page.target}))
+        if before:
+            before(page)
+        page.navigate(server.url)
+        return page
+
+    def test_sheets_hold_every_picture_of_assets_pixel_for_pixel(self):
+        # The build's folder and the original pictures beside it, from one address, so that
+        # the browser lets the test read both back.
+        both = tempfile.mkdtemp(prefix="tassik-sheets-")
+        self.addCleanup(shutil.rmtree, both, True)
+        for name in os.listdir(FOLDER):
+            os.symlink(os.path.join(FOLDER, name), os.path.join(both, name))
+        os.symlink(os.path.abspath(ASSETS), os.path.join(both, "originals"))
+        server = self.fresh(both)
+        page = self.tab(server)
+        page.wait_for("document.readyState === 'complete'")
+        names = sorted(os.path.splitext(n)[0] for n in os.listdir(ASSETS) if n.endswith(".png"))
+        result = page.eval("""(async () => {
+            const pixels = (image, x, y, w, h) => {
+                const c = new OffscreenCanvas(w, h).getContext('2d', {willReadFrequently: true});
+                c.drawImage(image, x, y, w, h, 0, 0, w, h);
+                return c.getImageData(0, 0, w, h).data;
+            };
+            const decode = async (url) => createImageBitmap(await (await fetch(url)).blob());
+            const load = await (await fetch('load.json')).json();
+            const sheets = await Promise.all(load.atlas.sheets.map((s) => decode('assets/' + s)));
+            const differ = [];
+            for (const [name, [s, x, y, w, h]] of Object.entries(load.atlas.pictures)) {
+                const original = await decode('originals/' + name + '.png');
+                const a = pixels(sheets[s], x, y, w, h), b = pixels(original, 0, 0, w, h);
+                if (original.width !== w || original.height !== h ||
+                    a.some((v, i) => v !== b[i]))
+                    differ.push(name);
+            }
+            return {names: Object.keys(load.atlas.pictures).sort(), differ,
+                    sheets: load.atlas.sheets};
+        })()""")
+        self.assertEqual(result["names"], names)
+        self.assertEqual(result["differ"], [])
+        self.assertEqual(len(result["sheets"]), 2)
+        # The page fetches the sheets, not the single pictures.
+        self.assertFalse([p for p in server.requests if p.startswith("/assets/")
+                          and not p.startswith("/assets/pictures-")])
+
+    def test_the_bar_counts_the_bytes_as_they_come(self):
+        server = self.fresh()
+        # About a second and a half for the whole page.
+        page = self.tab(server, before=lambda p: p.send(
+            "Network.emulateNetworkConditions",
+            {"offline": False, "latency": 40, "downloadThroughput": 250_000,
+             "uploadThroughput": 250_000}))
+        page.wait_for("!!document.getElementById('load-bar')")
+        seen = []
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            state = page.eval("""typeof TassikPage === 'undefined' ? null : [
+                document.getElementById('load-bar').value, document.getElementById('load-bar').max,
+                document.getElementById('load-text').textContent, TassikPage.firstFrameAt() > 0,
+                document.getElementById('loading').hidden]""")
+            if state:
+                seen.append(state)
+                if state[3]:
+                    break
+            time.sleep(0.05)
+        with open(os.path.join(FOLDER, "load.json")) as f:
+            total = sum(json.load(f)["files"].values())
+        self.assertTrue(seen and seen[-1][3], "the game never started")
+        self.assertTrue(seen[-1][4], "the loading block stays over the game")
+        values = [v for v, m, *_ in seen if m == total]
+        self.assertEqual(values, sorted(values), "the bar went back")
+        between = [t for v, m, t, *_ in seen if 0 < v < total]
+        self.assertGreater(len(between), 3, "too few steps between empty and full")
+        self.assertTrue(any(re.search(r"\d+ kB of \d+ kB", t) for t in between), between[:3])
+        self.assertEqual(values[-1], total)
+
+    def test_a_file_that_fails_is_named_and_retry_loads_only_what_is_missing(self):
+        for broken in ("fonts/LiberationSans-Bold.woff2", "assets/pictures-opaque.png",
+                       "tassik.wasm", "load.json"):
+            with self.subTest(broken):
+                server = self.fresh()
+                server.failing.add("/" + broken)
+                page = self.tab(server)
+                page.wait_for("(e => !!e && !e.hidden)(document.getElementById('load-error'))")
+                what = page.eval("document.getElementById('load-what').textContent")
+                why = page.eval("document.getElementById('load-why').textContent")
+                self.assertIn(broken, what)
+                self.assertIn("404", why)
+                self.assertTrue(page.eval("document.activeElement.id === 'load-retry'"))
+                self.assertFalse(page.eval("TassikPage.firstFrameAt() > 0"))
+                server.failing.clear()
+                before = collections.Counter(server.requests)
+                page.eval("document.getElementById('load-retry').click()")
+                self.started(page)
+                self.assertTrue(page.eval("document.getElementById('load-error').hidden"))
+                again = collections.Counter(server.requests) - before
+                # Only the file that failed is fetched again (after load.json, everything).
+                if broken != "load.json":
+                    self.assertEqual(again["/" + broken], 1)
+                    with open(os.path.join(FOLDER, "load.json")) as f:
+                        own = ["/" + p for p in json.load(f)["files"]] + ["/load.json"]
+                    self.assertEqual([p for p in own if again[p] and p != "/" + broken], [])
+                # The browser itself reports the failed request; nothing else may go wrong.
+                self.assertEqual([e for e in page.console_errors()
+                                  if not e.startswith("Failed to load resource")], [])
+
+    def test_a_first_visit_fetches_each_file_once(self):
+        server = self.fresh()
+        page = self.tab(server)
+        self.started(page)
+        # The offline copy is complete once the service worker is active.
+        page.wait_for("navigator.serviceWorker.controller !== null || "
+                      "navigator.serviceWorker.ready.then(() => true)", timeout=30)
+        page.wait_for("""caches.keys().then(async (k) => {
+            const c = k.find((n) => n.startsWith('tassik-'));
+            return c && (await (await caches.open(c)).keys()).length > 0;
+        })""", timeout=30)
+        time.sleep(0.5)
+        listed = page.eval("""caches.keys().then(async (k) => (await (await caches.open(
+            k.find((n) => n.startsWith('tassik-')))).keys()).map((r) => new URL(r.url).pathname))""")
+        # The page itself, opened at the folder, is index.html.
+        counts = collections.Counter("/index.html" if p == "/" else p for p in server.requests)
+        twice = {p: n for p, n in counts.items() if n > 1}
+        self.assertEqual(twice, {})
+        # Every file of the copy came from the server once, by the page or by the copy.
+        self.assertEqual(sorted(p for p in listed if p not in counts), [])
+        self.assertIn("/index.html", listed)
+        self.assertEqual(counts["/sw.js"], 1)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,115 @@
+// What the rooms of the page share: the state that the calls of shell.cpp name, the
+// frame loop, and the page as the other side of the boundary sees it.
+
+const images = new Map();   // picture name -> {sheet, x, y, width, height}
+const pictures = [];        // picture id -> image
+const windows = [];         // window id -> its canvases and page parts
+const labels = [];          // label id -> laid-out letters
+const menus = [];           // menu item id -> its entry
+const buttons = new Map();  // button id -> <button>
+const timers = [];
+const frameStarts = [];
+const options = {
+    fit: false
+};
+let painting = null;
+let openPath = [];  // the menu ids open, from the menu bar down
+let frameToken = 0;
+let ended = false;
+let firstFrameAt = 0;
+let measure = null;
+const channel = new MessageChannel();
+
+const $ = (id) => document.getElementById(id);
+const css = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
+const dpr = () => window.devicePixelRatio || 1;
+const call = (name, ...args) => Module['_' + name](...args);
+
+function timer(id, interval) {
+    if (timers[id]) clearInterval(timers[id]);
+    timers[id] = interval > 0 ? setInterval(() => call('web_timer', id), interval) : 0;
+}
+
+// The next frame no earlier than `at` on the page's clock (0: as soon as the page is idle).
+// A timer that wakes a little early is not set again for the rest: the browser would make
+// that short second wait at least 4 ms. A message to the page itself comes back at once.
+function schedule(at) {
+    const token = ++frameToken;
+    const run = () => {
+        if (token !== frameToken) return;
+        const wait = at - performance.now();
+        if (wait >= 4) {
+            setTimeout(run, wait);
+            return;
+        }
+        if (wait > 0) {
+            channel.port1.onmessage = run;
+            channel.port2.postMessage(0);
+            return;
+        }
+        const started = performance.now();
+        if (call('web_frame')) frameStarts.push(started);
+        if (frameStarts.length > 8192) frameStarts.splice(0, 4096);
+    };
+    // Never from inside the call that asks: a frame starts only between the page's events.
+    if (at - performance.now() >= 4)
+        setTimeout(run, at - performance.now());
+    else {
+        channel.port1.onmessage = run;
+        channel.port2.postMessage(0);
+    }
+}
+
+function ended_() {
+    ended = true;
+    frameToken++;
+    OpenPath([]);
+    $('game').hidden = true;
+    for (const w of windows)
+        if (w && w.panel) w.panel.hidden = true;
+    $('ended').hidden = false;
+    // The keyboard goes where it can still do something: the link that reloads the game.
+    $('ended').querySelector('a').focus();
+}
+
+// The page as shell.cpp and the tests see it: the page's script returns it.
+function Exported() {
+    return {
+        title: (t) => {
+            $('title').textContent = t;
+        },
+        window: window_,
+        windowState,
+        picture,
+        begin,
+        sprite,
+        bar,
+        labelLayout,
+        label,
+        end,
+        button,
+        buttonState,
+        menuAdd,
+        menuState,
+        timer,
+        schedule,
+        ended: ended_,
+        start,
+        // For tests and measurements.
+        options,
+        frameStarts: () => frameStarts.slice(),
+        firstFrameAt: () => firstFrameAt,
+        describe: (win, name) =>
+            JSON.parse(Module.ccall('web_describe', 'string', ['string', 'string'], [win, name])),
+        front: (id) => windows[id].front,
+        letters: (id) => windows[id].letters,  // where the last picture has text
+        menuOpen: () => openPath.length > 0,
+        openMenus: () => openPath.map((id) => menus[id].text.textContent),
+        openPanel: () => (w => w ? w.id : null)(OpenPanel()),
+        controlsShown: () => controlsShown,
+        // How the playfield is enlarged: n device pixels a game pixel, or sharp scaling.
+        playfield: () => (w => ({n: w.n, sharp: !!w.big}))(windows.find((w) => w && w.main)),
+        pollPads: PollPads,
+        menuId: (caption) => menus.findIndex((m) => m && m.text && m.text.textContent === caption),
+    };
+}

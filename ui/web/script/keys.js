@@ -1,0 +1,198 @@
+// The keyboard, the on-screen controls and the one place that knows which of the page's
+// own sources hold a key.
+
+// Keys the browser would take for itself (scrolling, help, find) while the game has them;
+// reload, full screen, the developer tools and Ctrl combinations stay the browser's, and Tab
+// moves the focus as on any page.
+function KeepFromBrowser(e) {
+    if (['F5', 'F11', 'F12', 'Tab'].includes(e.code)) return false;
+    if ((e.ctrlKey || e.metaKey) && e.key.length === 1) return false;
+    return true;
+}
+
+let altAlone = false;  // Alt is down, and no other key or click came since
+
+// The game has the keyboard while the playfield or nothing has the focus, no menu is open and
+// no panel is shown: as on the desktop, where only the active main window hears the keys.
+function GameHasKeyboard() {
+    if (openPath.length || OpenPanel()) return false;
+    const a = document.activeElement;
+    return !a || a === document.body || a === document.documentElement || a === $('field');
+}
+
+function GiveGameTheKeyboard() { $('field').focus({preventScroll: true}); }
+
+function OnKey(e) {
+    if (ended || !window.Module || !Module.calledRun) return;
+    const down = e.type === 'keydown';
+    const alt = e.key === 'Alt' && !e.repeat;
+    const loneAlt = !down && alt && altAlone;
+    if (down && !e.repeat) altAlone = alt;
+    if (down && !e.repeat && e.code === 'F10') {
+        e.preventDefault();
+        ToggleMenuBar();
+        return;
+    }
+    if (loneAlt) {
+        e.preventDefault();
+        ToggleMenuBar();
+        return;
+    }
+    if (MenuKey(e)) return;
+    if (GearKey(e)) return;
+    if (PanelKey(e)) return;
+    if (!GameHasKeyboard()) return;  // the gear's controls or a focused button: the browser's
+    if (down && !e.repeat) {
+        const m = Shortcut(e.code);
+        if (m) {
+            e.preventDefault();
+            LookForPads();
+            call('web_menu_click', m.id);
+            return;
+        }
+    }
+    if (KeepFromBrowser(e)) e.preventDefault();
+    Module.ccall(
+        'web_key', null, ['number', 'number', 'string', 'string'],
+        [down ? 1 : 0, e.repeat ? 1 : 0, e.code, e.key]);
+}
+
+// Esc in the gear's options closes them, and a second Esc gives the game the keyboard.
+function GearKey(e) {
+    const gear = $('page-options');
+    if (e.type !== 'keydown' || e.key !== 'Escape' || !gear.contains(document.activeElement))
+        return false;
+    e.preventDefault();
+    if (gear.open) {
+        gear.open = false;
+        gear.querySelector('summary').focus({preventScroll: true});
+    } else {
+        GiveGameTheKeyboard();
+    }
+    return true;
+}
+
+// Whenever the game loses the keyboard, no key it heard pressed stays held.
+function WatchKeyboard() {
+    window.addEventListener('keydown', OnKey);
+    window.addEventListener('keyup', OnKey);
+    document.addEventListener('pointerdown', () => {
+        altAlone = false;
+    }, true);
+    document.addEventListener('focusin', () => {
+        if (GameHasKeyboard() || !window.Module || !Module.calledRun) return;
+        ReleaseAllInput();
+        call('web_release_keys');
+    });
+}
+
+// The on-screen Space button shows while a text on the playfield asks for that key.
+const VK_SPACE = 32;  // as in ui/vkeys.h
+let controlsShown = false;
+const fingers = new Map();  // pointer id -> the button under it, or null
+const holders = new Map();  // virtual key -> the sources holding it down
+
+// Keys held by the page's own controls and game controllers. A key goes down when the
+// first source takes it and up when the last lets go.
+function Hold(vk, source, down) {
+    if (!window.Module || !Module.calledRun || ended) return;
+    // A controller's press while a menu or a panel has the keyboard is not the game's.
+    if (down && source.startsWith('pad') && !GameHasKeyboard()) return;
+    const set = holders.get(vk) || new Set();
+    const before = set.size;
+    if (down)
+        set.add(source);
+    else
+        set.delete(source);
+    holders.set(vk, set);
+    if (before === 0 && set.size > 0) call('web_input', vk, 1);
+    if (before > 0 && set.size === 0) call('web_input', vk, 0);
+}
+
+function TouchScreen() {
+    return navigator.maxTouchPoints > 0 || matchMedia('(pointer: coarse)').matches;
+}
+
+function ShowControls() {
+    controlsShown = options.touch === 'on' || (options.touch === 'auto' && TouchScreen());
+    document.body.classList.toggle('touch', controlsShown);
+    $('pad').hidden = !controlsShown;
+    $('actions').hidden = !controlsShown;
+    if (!controlsShown) ReleaseFingers();
+    Relayout();
+}
+
+function ShowSpaceButton(show) {
+    const b = $('actions').querySelector('.space');
+    if (b.hidden === !show) return;
+    b.hidden = !show;
+    if (!show) ReleaseButton(b);
+}
+
+function ButtonAt(x, y) {
+    const el = document.elementFromPoint(x, y);
+    const b = el && el.closest('.controls button[data-vk]');
+    return b && !b.hidden ? b : null;
+}
+
+// A finger presses the button it is on; sliding off lets go, sliding onto another
+// button presses that one.
+function Finger(e) {
+    const b = ButtonAt(e.clientX, e.clientY);
+    const old = fingers.get(e.pointerId) || null;
+    if (b === old) return;
+    if (old) {
+        old.classList.remove('held');
+        Hold(Number(old.dataset.vk), 'finger' + e.pointerId, false);
+    }
+    fingers.set(e.pointerId, b);
+    if (b) {
+        b.classList.add('held');
+        Hold(Number(b.dataset.vk), 'finger' + e.pointerId, true);
+    }
+}
+
+function FingerUp(e) {
+    const b = fingers.get(e.pointerId);
+    fingers.delete(e.pointerId);
+    if (!b) return;
+    b.classList.remove('held');
+    Hold(Number(b.dataset.vk), 'finger' + e.pointerId, false);
+}
+
+function ReleaseButton(b) {
+    for (const [id, held] of fingers)
+        if (held === b) FingerUp({pointerId: id});
+}
+
+function ReleaseFingers() {
+    for (const id of [...fingers.keys()])
+        FingerUp({pointerId: id});
+}
+
+function WireControls() {
+    for (const c of document.querySelectorAll('.controls')) {
+        c.addEventListener('pointerdown', (e) => {
+            e.preventDefault();
+            // The finger is followed over the whole page, not captured by its first button.
+            if (c.hasPointerCapture(e.pointerId)) c.releasePointerCapture(e.pointerId);
+            if (e.target.hasPointerCapture && e.target.hasPointerCapture(e.pointerId))
+                e.target.releasePointerCapture(e.pointerId);
+            Finger(e);
+        });
+        c.addEventListener('contextmenu', (e) => e.preventDefault());
+    }
+    window.addEventListener('pointermove', (e) => {
+        if (fingers.has(e.pointerId)) Finger(e);
+    });
+    window.addEventListener('pointerup', FingerUp);
+    window.addEventListener('pointercancel', FingerUp);
+    matchMedia('(pointer: coarse)').addEventListener('change', ShowControls);
+}
+
+function ReleaseAllInput() {
+    ReleaseFingers();
+    holders.clear();
+    for (const b of document.querySelectorAll('.controls .held'))
+        b.classList.remove('held');
+}

@@ -1,0 +1,169 @@
+// Where the playfield goes and how large: whole device pixels or sharp scaling, the room the
+// page leaves, full screen, and the gear's options that change it; menus kept on the page.
+
+// Below this share of the room it could fill, a playfield of whole device pixels is too small.
+const SHARP_BELOW = 0.9;
+
+// How the playfield is shown: n device pixels a game pixel, a whole number, so every game pixel
+// is the same size on screen whatever the device pixel ratio; or, where the largest such n
+// leaves too much of the room empty ("sharp"), the picture enlarged by n + 1 and that scaled
+// down smoothly to fill the room, which blurs only the one device pixel where two game pixels
+// meet and never shows one game pixel wider than its neighbour.
+function Scaling(w) {
+    if (w.main && (options.fit || controlsShown || w.full)) {
+        const room = Room();
+        const fill = Math.min((room.width * dpr()) / w.width, (room.height * dpr()) / w.height);
+        // The whole-pixel fit every shell shares (ui/fit.h).
+        const n = call('web_fit_scale', w.width, w.height, Math.floor(room.width * dpr()),
+                       Math.floor(room.height * dpr()));
+        if (fill > 1 && n / fill < SHARP_BELOW) {
+            return {n, sharp: true, width: Math.floor(w.width * fill),
+                    height: Math.floor(w.height * fill)};
+        }
+        return {n, sharp: false, width: w.width * n, height: w.height * n};
+    }
+    const n = call('web_device_pixels', w.scale, dpr());
+    return {n, sharp: false, width: w.width * n, height: w.height * n};
+}
+
+function Layout(w) {
+    const s = Scaling(w);
+    w.n = s.n;
+    if (w.view.width !== s.width || w.view.height !== s.height) {
+        w.view.width = s.width;
+        w.view.height = s.height;
+    }
+    if (s.sharp && !w.big) w.big = document.createElement('canvas');
+    if (!s.sharp) w.big = null;
+    if (w.big && w.big.width !== w.width * (s.n + 1)) {
+        w.big.width = w.width * (s.n + 1);
+        w.big.height = w.height * (s.n + 1);
+    }
+    const cssWidth = s.width / dpr(), cssHeight = s.height / dpr();
+    w.view.style.width = cssWidth + 'px';
+    w.view.style.height = cssHeight + 'px';
+    w.client.style.width = cssWidth + 'px';
+    w.client.style.height = cssHeight + 'px';
+    if (w.main) $('menubar').style.width = cssWidth + 'px';
+    for (const [, b] of buttons)
+        if (b.win === w) PlaceButton(b);
+    Blit(w);
+}
+
+// The window's picture onto its canvas on the page, enlarged as Scaling said.
+function Blit(w) {
+    const ctx = w.view.getContext('2d');
+    if (!w.big) {
+        ctx.imageSmoothingEnabled = false;
+        ctx.drawImage(w.front, 0, 0, w.view.width, w.view.height);
+        return;
+    }
+    const big = w.big.getContext('2d');
+    big.imageSmoothingEnabled = false;
+    big.drawImage(w.front, 0, 0, w.big.width, w.big.height);
+    ctx.imageSmoothingEnabled = true;
+    ctx.imageSmoothingQuality = 'low';  // bilinear: a blend of two neighbours at most
+    ctx.drawImage(w.big, 0, 0, w.view.width, w.view.height);
+}
+
+function ReadOptions() {
+    const q = new URLSearchParams(location.search);
+    options.fit = q.get('fit') === '1';
+    options.touch = ['on', 'off'].includes(q.get('touch')) ? q.get('touch') : 'auto';
+    $('opt-fit').checked = options.fit;
+    $('opt-fit').addEventListener('change', (e) => {
+        options.fit = e.target.checked;
+        Relayout();
+    });
+    $('opt-touch').value = options.touch;
+    $('opt-touch').addEventListener('change', (e) => {
+        options.touch = e.target.value;
+        ShowControls();
+    });
+}
+
+// The game's full screen: the browser's, where the page may have it (a menu click or a key
+// lets it), and the playfield as large as the page allows. When the browser leaves its full
+// screen (Esc), the playfield stays fitted to the page until the player picks a size.
+function FullScreen(on) {
+    document.body.classList.toggle('full', on);
+    const root = document.documentElement;
+    if (on && !document.fullscreenElement && root.requestFullscreen)
+        root.requestFullscreen({navigationUI: 'hide'}).catch(() => {});
+    if (!on && document.fullscreenElement) document.exitFullscreen().catch(() => {});
+}
+
+function Relayout() {
+    for (const w of windows)
+        if (w) Layout(w);
+}
+
+// Where the playfield may grow: the browser window less the menu bar, the controls and the
+// page's margins (as tassik.css lays them out).
+const EDGE = 8, GAP = 8;
+
+function Room() {
+    const bar = $('menubar').getBoundingClientRect().height;
+    let width = window.innerWidth - 2 * EDGE, height = window.innerHeight - bar - 2 * EDGE;
+    if (controlsShown) {
+        const pad = $('pad').getBoundingClientRect();
+        const act = $('actions').getBoundingClientRect();
+        if (Portrait())
+            height -= Math.max(pad.height, act.height) + GAP;
+        else
+            width -= pad.width + act.width + 2 * GAP;
+    }
+    return {width: Math.max(1, width), height: Math.max(1, height)};
+}
+
+// On a touch screen the title offers New Game among the controls: the menu's own command, in
+// the menu's words. It is tapped, not held, so it takes no part in the fingers' keys.
+const VK_F2 = 113;  // as in ui/vkeys.h
+
+function ShowNewGameButton(show) {
+    const b = $('actions').querySelector('.new-game');
+    const item = Shortcut('F2');
+    show = show && !!item;
+    if (show && item.text) b.textContent = item.text.textContent;
+    if (b.hidden !== !show) b.hidden = !show;
+}
+
+function WireNewGameButton() {
+    const b = $('actions').querySelector('.new-game');
+    b.addEventListener('pointerup', () => {
+        const item = Shortcut('F2');
+        if (!b.hidden && item) call('web_menu_click', item.id);
+    });
+}
+
+// An open menu that would reach past the page's edge opens the other way (a submenu), or
+// moves in as far as it must, over its parent if the page is that narrow.
+function KeepMenusInside() {
+    PlaceMenus();
+    // Once more when the menu has the focus: focusing an item may have scrolled the page.
+    requestAnimationFrame(PlaceMenus);
+}
+
+function PlaceMenus() {
+    // In the page's own coordinates: a page scrolled by a menu that reached past its edge
+    // scrolls back once the menu is inside.
+    const x = (el) => el.getBoundingClientRect().left + window.scrollX;
+    const width = document.documentElement.clientWidth;
+    for (const pop of document.querySelectorAll('#menubar .open > .pop')) {
+        pop.classList.remove('leftward');
+        pop.style.left = '';
+        const w = pop.getBoundingClientRect().width;
+        let left = x(pop);
+        if (left >= 0 && left + w <= width) continue;
+        if (pop.parentElement.closest('.pop')) {
+            pop.classList.add('leftward');
+            if (x(pop) >= 0) continue;
+            pop.classList.remove('leftward');
+        }
+        left = Math.max(0, Math.min(width - w, left));
+        pop.style.left = '0px';
+        pop.style.left = left - x(pop) + 'px';
+    }
+}
+
+function Portrait() { return window.innerHeight > window.innerWidth; }

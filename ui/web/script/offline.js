@@ -1,0 +1,9 @@
+// The offline copy.
+
+// The offline copy is taken only once the game has started, so the page that is running
+// has every file it needs already and never mixes them with a newer build's.
+function Installable() {
+    if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;
+    navigator.serviceWorker.register('sw.js').catch(
+        (e) => console.warn('no offline copy: ' + e.message));
+}

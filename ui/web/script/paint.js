@@ -1,0 +1,193 @@
+// The windows' canvases: the game's elements painted in drawing order, and the labels'
+// letters laid out once per caption.
+
+function window_(id, main, width, height) {
+    const front = document.createElement('canvas');
+    front.width = Math.max(1, width);
+    front.height = Math.max(1, height);
+    const w = {
+        id,
+        main,
+        width,
+        height,
+        front,
+        scale: 1,
+        n: 1,
+        ctx: front.getContext('2d', {willReadFrequently: false}),
+        view: null,
+        panel: null,
+        client: null,
+    };
+    w.ctx.imageSmoothingEnabled = false;
+    if (main) {
+        w.view = $('field');
+        w.client = $('client');
+    } else {
+        MakePanel(w);
+    }
+    w.view.addEventListener('mousemove', (e) => Hint(w, e));
+    windows[id] = w;
+}
+
+function windowState(id, caption, visible, scale, full, r, g, b, language) {
+    const w = windows[id];
+    w.scale = scale;
+    w.background = `rgb(${r},${g},${b})`;
+    if (w.main) {
+        document.title = caption;
+        if (full !== w.full) FullScreen(full);
+        w.full = full;
+        SetLanguage(language);
+        Layout(w);
+    } else {
+        ShowPanel(w, caption, visible, language);
+    }
+}
+
+function picture(id, name) { pictures[id] = images.get(name) || null; }
+
+function begin(id, r, g, b) {
+    painting = windows[id];
+    painting.letters = [];
+    painting.said = [];
+    painting.asked = new Set();
+    const ctx = painting.ctx;
+    ctx.fillStyle = `rgb(${r},${g},${b})`;
+    ctx.fillRect(0, 0, painting.width, painting.height);
+}
+
+function sprite(id, left, top, width, height) {
+    const p = pictures[id];
+    if (!p) return;
+    // The picture sits at the sprite's corner at its own size; the sprite's rectangle clips it.
+    const w = Math.min(width, p.width), h = Math.min(height, p.height);
+    painting.ctx.drawImage(p.sheet, p.x, p.y, w, h, left, top, w, h);
+}
+
+function bar(left, top, width, height, fill, outlined, outline) {
+    const ctx = painting.ctx;
+    if (!outlined) {
+        ctx.fillStyle = css(fill);
+        ctx.fillRect(left, top, width, height);
+        return;
+    }
+    ctx.fillStyle = css(outline);
+    ctx.fillRect(left, top, width, height);
+    if (width > 2 && height > 2) {
+        ctx.fillStyle = css(fill);
+        ctx.fillRect(left + 1, top + 1, width - 2, height - 2);
+    }
+}
+
+function FontOf(px, bold) {
+    // Both of the game's faces are Liberation Sans, as on the desktop.
+    return `${bold ? 'bold ' : ''}${Math.max(1, px)}px "Liberation Sans", sans-serif`;
+}
+
+// A label's letters on a layer of its own, one bit deep like the desktop's unsmoothed text.
+function labelLayout(id, caption, arial, px, rgb, bold, align, autoSize, width, height) {
+    if (!measure) measure = document.createElement('canvas').getContext('2d');
+    measure.font = FontOf(px, bold);
+    const m = measure.measureText('Xg');
+    const ascent = Math.round(m.fontBoundingBoxAscent);
+    const lineHeight = ascent + Math.round(m.fontBoundingBoxDescent);
+    let lines, rect;
+    if (autoSize) {
+        lines = [caption.replace(/\n/g, ' ')];
+        const w = Math.ceil(measure.measureText(lines[0]).width);
+        rect = {x: align === 2 ? width - w : 0, y: 0, w, h: lineHeight};
+    } else {
+        lines = Wrap(caption, Math.max(0, width));
+        rect = {x: 0, y: 0, w: Math.max(0, width), h: Math.max(0, height)};
+    }
+    const label = {rect, layer: null, caption};
+    labels[id] = label;
+    if (rect.w <= 0 || rect.h <= 0 || caption === '') return;
+    const layer = document.createElement('canvas');
+    layer.width = rect.w;
+    layer.height = rect.h;
+    const ctx = layer.getContext('2d', {willReadFrequently: true});
+    ctx.font = measure.font;
+    ctx.fillStyle = css(rgb);
+    ctx.textBaseline = 'alphabetic';
+    lines.forEach((line, i) => {
+        const lw = ctx.measureText(line).width;
+        let x = 0;
+        if (!autoSize && align === 1) x = Math.round((rect.w - lw) / 2);
+        if (!autoSize && align === 2) x = Math.round(rect.w - lw);
+        ctx.fillText(line, x, ascent + i * lineHeight);
+    });
+    const pixels = ctx.getImageData(0, 0, rect.w, rect.h);
+    const d = pixels.data;
+    const alpha = new Uint8Array(rect.w * rect.h);
+    for (let i = 0; i < alpha.length; ++i)
+        alpha[i] = d[i * 4 + 3];
+    const r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
+    for (let i = 0; i < alpha.length; ++i) {
+        // Half-covered pixels are ink; a one-pixel stroke that the browser spread over two
+        // columns keeps its stronger column, so thin letters do not fall apart.
+        const a = alpha[i], x = i % rect.w;
+        const left = x > 0 ? alpha[i - 1] : 0, right = x + 1 < rect.w ? alpha[i + 1] : 0;
+        const on =
+            a >= 128 || (a >= 48 && a >= left && a > right && a + Math.max(left, right) >= 150);
+        d[i * 4] = r;
+        d[i * 4 + 1] = g;
+        d[i * 4 + 2] = b;
+        d[i * 4 + 3] = on ? 255 : 0;
+    }
+    ctx.putImageData(pixels, 0, 0);
+    label.layer = layer;
+}
+
+// Breaks a fixed-size label's text at spaces to fit its width, and at its own line breaks.
+function Wrap(text, width) {
+    const out = [];
+    for (const paragraph of text.split('\n')) {
+        let line = '';
+        for (const word of paragraph.split(' ')) {
+            const tried = line === '' ? word : line + ' ' + word;
+            if (line !== '' && measure.measureText(tried).width > width) {
+                out.push(line);
+                line = word;
+            } else {
+                line = tried;
+            }
+        }
+        out.push(line);
+    }
+    return out;
+}
+
+function label(id, left, top, asksForKey) {
+    const l = labels[id];
+    if (!l || !l.layer) return;
+    painting.ctx.drawImage(l.layer, left + l.rect.x, top + l.rect.y);
+    painting.letters.push([left + l.rect.x, top + l.rect.y, l.rect.w, l.rect.h]);
+    painting.said.push(l.caption);
+    if (asksForKey) painting.asked.add(asksForKey);
+}
+
+function end(id) {
+    const w = windows[id];
+    painting = null;
+    Blit(w);
+    if (!w.main) {
+        SayPanel(w, w.said.join('\n'));
+        return;
+    }
+    if (!firstFrameAt) {
+        firstFrameAt = performance.now();
+        Started();
+    }
+    ShowSpaceButton(w.asked.has(VK_SPACE));
+    ShowNewGameButton(w.asked.has(VK_F2));
+}
+
+function Hint(w, e) {
+    if (!window.Module || !Module.ccall) return;
+    const box = w.view.getBoundingClientRect();
+    const x = Math.floor(((e.clientX - box.left) / box.width) * w.width);
+    const y = Math.floor(((e.clientY - box.top) / box.height) * w.height);
+    const hint = Module.ccall('web_hint', 'string', ['number', 'number', 'number'], [w.id, x, y]);
+    if (w.view.title !== hint) w.view.title = hint;
+}
