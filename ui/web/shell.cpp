@@ -282,6 +282,7 @@ void Shell::CloseWindow(int id) {
 
 void Shell::PageResized() {
     for (auto& w : windows_) {
+        w->whole = true;
         if (w->isMain || w->window->Visible) Paint(*w);
     }
 }

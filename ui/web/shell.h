@@ -92,7 +92,7 @@ class Shell {
     ui::ControllerKeys pad_keys_;
     std::array<ui::ControllerKeys::Pad, 4> pads_{};
     std::unordered_map<const ui::Picture*, int> pictures_;
-    std::unordered_map<const ui::Label*, std::unique_ptr<LabelEntry>> labels_;
+    int labels_ = 0;  // the page's numbers given to labels so far
     bool running_ = false;
     bool in_frame_ = false;
     bool presented_ = false;

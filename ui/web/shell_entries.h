@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/damage.h"
 #include "ui/web/shell.h"
 
 // What the shell keeps of each element it mirrors on the page: the files of the shell share it.
@@ -23,12 +24,15 @@ struct Shell::TimerEntry {
 };
 
 struct Shell::LabelEntry {
-    int id;
+    int id = -1;                   // the page's number for the label's letters, -1 until laid out
+    std::uint32_t generation = 0;  // counts the layouts
+    int left = 0, top = 0, rectWidth = 0, rectHeight = 0;  // the letters, relative to the label
+    bool letters = false;                                  // whether there are any
     std::string caption;
     ui::Font font;
     ui::Align alignment = ui::Align::Left;
     bool autoSize = true;
-    int width = -1, height = -1;
+    int width = -1, height = -1;  // the label's, as laid out
 };
 
 struct Shell::WindowEntry {
@@ -43,6 +47,14 @@ struct Shell::WindowEntry {
     bool fullScreen = false;
     std::uint32_t redraws = 0;
     bool mirrored = false;
+    // What the page's picture of the window shows, element by element (ui/damage.h), and
+    // per element the page's number of its picture.
+    ui::PaintedElements painted;
+    std::vector<int> pictureIds;
+    std::vector<LabelEntry> labels;
+    ui::Damage damage;
+    bool whole = true;  // the next paint paints everything
+    ui::Color color;
 };
 
 }  // namespace ui::web
