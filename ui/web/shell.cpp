@@ -281,8 +281,12 @@ void Shell::CloseWindow(int id) {
 }
 
 void Shell::PageResized() {
+    Repaint(true);
+}
+
+void Shell::Repaint(bool all) {
     for (auto& w : windows_) {
-        w->whole = true;
+        if (all) w->whole = true;
         if (w->isMain || w->window->Visible) Paint(*w);
     }
 }
