@@ -60,7 +60,9 @@ class Shell : public QObject {
     // The keys the main window holds; every source of keys goes through it.
     HeldKeys& keys() { return keys_; }
     // The game controllers; they reach the game through keys() as well.
-    Gamepad* gamepad() const { return gamepad_.get(); }
+    // Made when first asked for, or once the first picture is on screen: looking for
+    // controllers takes time the first picture need not wait for.
+    Gamepad* gamepad();
 
     // Views for tests and tools.
     QMainWindow* mainWindow() const;
@@ -125,6 +127,7 @@ class Shell : public QObject {
     bool menu_hold_ = false;  // frames wait for the open menu to close
     bool alt_alone_ = false;  // Alt is down and no other key went down since
     bool main_closed_ = false;
+    bool gamepad_asked_ = false;  // its making is on its way
     FrameLog frame_log_;
 };
 

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QIcon>
 #include <QLayout>
 #include <QMainWindow>
@@ -44,11 +43,14 @@ class MainFrame : public QMainWindow {
     Shell& shell_;
 };
 
+// The sizes a window's icon is drawn at, in title bars, task bars and window switchers. X11
+// hands the window system every size as raw pixels, kept in the program's memory too: the
+// page's 192 and 512 and the launchers' 256 would cost megabytes and start-up time for
+// nothing (launchers take theirs from the installed icon files).
 QIcon ApplicationIcon() {
     QIcon icon;
-    const QDir dir(QStringLiteral(":/assets/icons"));
-    for (const QString& name : dir.entryList({QStringLiteral("tassik-*.png")}, QDir::Files))
-        icon.addFile(dir.filePath(name));
+    for (const int size : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/assets/icons/tassik-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 
@@ -95,7 +97,6 @@ void Shell::AddMainWindow(ui::Window& window) {
     repeat_timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(repeat_timer_, &QTimer::timeout, [this] { keys_.Repeat(); });
     keys_.SetRate(DesktopRepeatRate());
-    gamepad_ = std::make_unique<Gamepad>([this](int vk, bool down) { ControllerKey(vk, down); });
     Mirror();
 }
 
