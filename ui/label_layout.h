@@ -18,6 +18,11 @@ struct LabelLook {
     static LabelLook Of(const Label& l) {
         return LabelLook{l.Caption, l.font, l.alignment, l.AutoSize, l.Width, l.Height};
     }
+    // Whether `l` looks like this now; copies nothing, so a shell may ask every frame.
+    bool Shows(const Label& l) const {
+        return caption == l.Caption && font == l.font && alignment == l.alignment &&
+               autoSize == l.AutoSize && width == l.Width && height == l.Height;
+    }
     friend bool operator==(const LabelLook&, const LabelLook&) = default;
 };
 

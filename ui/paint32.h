@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "ui/damage.h"
 #include "ui/element.h"
+#include "ui/label_layout.h"
 
 namespace ui {
 
@@ -11,7 +15,8 @@ namespace ui {
 struct Pixels32 {
     const std::uint32_t* data = nullptr;
     int width = 0, height = 0;
-    int stride = 0;  // words from one row to the next
+    int stride = 0;       // words from one row to the next
+    bool opaque = false;  // every pixel has alpha 255: rows are copied, not blended
 };
 
 struct Canvas32 {
@@ -34,6 +39,9 @@ class PaintSource {
     // The label's letters in its colour on a transparent layer, and where the layer's top-left
     // corner lies relative to the label's; null when there is nothing to draw.
     virtual const Pixels32* TextFor(const Label& label, int& left, int& top) = 0;
+    // Counts the times pictures were given other pixels than before: whatever a painter kept
+    // of them is stale then.
+    virtual std::uint32_t PixelsGeneration() const { return 0; }
 };
 
 // `rect` filled with one opaque colour, clipped to the canvas.
@@ -46,5 +54,43 @@ void DrawOver(Canvas32& canvas, int left, int top, const Pixels32& source, int w
 // on a transparent background, bars with their outline). Buttons are the shell's own
 // controls and are not painted here.
 void PaintWindow(const Window& window, Canvas32& canvas, PaintSource& source);
+
+// The same painting in proportion to what changed. Each Paint() compares every element with
+// what it showed when last painted (rectangle, picture, visibility, caption and font, colours)
+// and paints again only where something moved, changed, showed or hid, in its old place and
+// its new one; the rest of the canvas stays as it was. The source is asked for a picture's
+// pixels only when a sprite takes another picture, for a label's letters only when its text
+// or font changed. The first Paint(), and any after the canvas's size, the window's colour or
+// the source's pixels changed, paints everything. The pixels come out the same as
+// PaintWindow's.
+class WindowPainter {
+  public:
+    void Paint(const Window& window, Canvas32& canvas, PaintSource& source);
+    // Where the last Paint() changed the canvas.
+    const Damage& damage() const { return damage_; }
+    // The next Paint() paints everything.
+    void Forget() { valid_ = false; }
+
+  private:
+    // What a label's letters were made from, and where they lie relative to the label.
+    struct Letters {
+        bool made = false;
+        LabelLook look;
+        int left = 0, top = 0;
+        const Pixels32* pixels = nullptr;
+        std::uint32_t generation = 0;  // counts the times they were made
+    };
+    void Compare(const Window& window, PaintSource& source);
+    const Letters& LettersOf(const Label& label, Letters& letters, PaintSource& source);
+    void PaintArea(const Window& window, Canvas32& canvas, const Area& area) const;
+
+    PaintedElements records_;
+    std::vector<Letters> letters_;  // one per element, used by labels
+    Damage damage_;
+    bool valid_ = false;
+    int width_ = -1, height_ = -1;
+    Color color_;
+    std::uint32_t generation_ = 0;
+};
 
 }  // namespace ui

@@ -35,6 +35,7 @@ TEST(LabelLayout, AnyChangeOfTextFontAlignmentOrSizeAsksForANewLayout) {
     EXPECT_EQ(ui::LabelLook::Of(l), before);
     l.Left = 50;  // moving is not a change of the letters
     EXPECT_EQ(ui::LabelLook::Of(l), before);
+    EXPECT_TRUE(before.Shows(l));
     for (auto change :
          {+[](ui::Label& m) { m.Caption = "x 2"; }, +[](ui::Label& m) { m.font.bold = true; },
           +[](ui::Label& m) { m.font.color = ui::colors::Red; },
@@ -44,6 +45,7 @@ TEST(LabelLayout, AnyChangeOfTextFontAlignmentOrSizeAsksForANewLayout) {
         m.Caption = "x 3";
         change(m);
         EXPECT_NE(ui::LabelLook::Of(m), before);
+        EXPECT_FALSE(before.Shows(m));
     }
 }
 

@@ -117,24 +117,6 @@ TEST(Enlarge, OnAPixmapThePictureIsDrawnAsWell) {
 
 }  // namespace
 
-TEST(Changes, OneRectangleForEveryRunOfChangedRows) {
-    QImage before(20, 12, QImage::Format_RGB32);
-    before.fill(Qt::black);
-    QImage now = before.copy();
-    EXPECT_TRUE(ui::qt::Changes(now, before).isEmpty());
-
-    now.setPixel(4, 2, qRgb(255, 0, 0));   // rows 2-3: x 4..9
-    now.setPixel(9, 3, qRgb(255, 0, 0));   //
-    now.setPixel(0, 7, qRgb(0, 255, 0));   // row 7 alone, both edges
-    now.setPixel(19, 7, qRgb(0, 255, 0));  //
-    now.setPixel(5, 11, qRgb(0, 0, 255));  // the last row
-    const QRegion changed = ui::qt::Changes(now, before);
-    EXPECT_EQ(changed, QRegion(QRect(4, 2, 6, 2)) + QRect(0, 7, 20, 1) + QRect(5, 11, 1, 1));
-
-    EXPECT_EQ(ui::qt::Changes(now, QImage()), QRegion(now.rect()));
-    EXPECT_EQ(ui::qt::Changes(now, QImage(20, 13, QImage::Format_RGB32)), QRegion(now.rect()));
-}
-
 TEST(Changes, TheShownAreaCoversEveryDevicePixelOfTheChangedPixels) {
     EXPECT_EQ(ui::qt::ShownArea(QRegion(2, 1, 3, 2), 3, {0, 0}, 1.0), QRegion(6, 3, 9, 6));
     // At ratio 1.5 a game pixel covers 2 device pixels, 1.33 logical ones: rounded outwards.

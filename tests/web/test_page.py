@@ -126,6 +126,33 @@ class PageTest(BrowserCase):
         self.assertLessEqual(abs(drop["left"] - stopped["left"] - 8), 16)
         self.assertLessEqual(abs(drop["top"] - stopped["top"] - 8), 16)
 
+    def test_painting_only_the_changes_gives_the_picture_of_a_full_paint(self):
+        # Level 1 played with Left and Ctrl held: the ant turns and spits, enemies come out.
+        # Now and then the picture as the changes leave it is held against a paint of it all,
+        # in one go of the page's script, so that no frame or key runs in between.
+        page = self.open()
+        tap(page, "F2")
+        page.wait_for("TassikPage.describe('Force', 'mies').visible")
+        press(page, "Left")
+        press(page, "Ctrl")
+        try:
+            for _ in range(6):
+                time.sleep(0.35)
+                off = page.eval("""(() => {
+                    const f = TassikPage.front(0), c = f.getContext('2d');
+                    Module._web_repaint(0);
+                    const a = c.getImageData(0, 0, f.width, f.height).data;
+                    Module._web_repaint(1);
+                    const b = c.getImageData(0, 0, f.width, f.height).data;
+                    let off = 0;
+                    for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) off++;
+                    return off;
+                })()""")
+                self.assertEqual(off, 0)
+        finally:
+            press(page, "Ctrl", down=False)
+            press(page, "Left", down=False)
+
     def test_held_shift_repeats_like_the_desktop(self):
         # No browser repeats a held Shift; the shell makes them, half a second after the press
         # and then thirty a second, and every repeat lays a mine while any are left.

@@ -21,7 +21,7 @@ ClientView::ClientView(Shell& shell, ui::Window& window, QWidget* parent, Qt::Wi
 }
 
 ui::Fit ClientView::fit() const {
-    const double ratio = devicePixelRatioF();
+    const double ratio = this->ratio();
     return ui::FitWhole(window_.ClientWidth, window_.ClientHeight,
                         static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
 }
@@ -37,14 +37,37 @@ QPoint ClientView::origin() const {
 }
 
 QRegion ClientView::AreaOf(const QRegion& pixels) const {
-    return ShownArea(pixels, zoom(), origin(), devicePixelRatioF());
+    return ShownArea(pixels, zoom(), origin(), ratio());
+}
+
+double ClientView::ratio() const {
+    if (ratio_ <= 0) ratio_ = devicePixelRatioF();
+    return ratio_;
+}
+
+QRegion ClientView::AreaOf(const ui::Damage& pixels) const {
+    const int n = zoom();
+    const QPoint at = origin();
+    const double r = ratio();
+    QRegion area;
+    for (const ui::Area& a : pixels) {
+        const QRect device(at.x() + a.left * n, at.y() + a.top * n, a.width() * n, a.height() * n);
+        // Whole device pixels are whole logical ones at ratio 1; otherwise rounded outwards.
+        area += r == 1.0 ? device
+                         : QRectF(device.x() / r, device.y() / r, device.width() / r,
+                                  device.height() / r)
+                               .toAlignedRect();
+    }
+    return area;
 }
 
 void ClientView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // Around the picture, black: the screen around the game, never a colour of the game's
     // own, in full screen and in every sliver a fractional device pixel ratio leaves.
-    if (image_ != nullptr) PaintClient(p, *image_, zoom(), origin(), QSizeF(size()), Qt::black);
+    if (image_ == nullptr) return;
+    PaintClient(p, *image_, zoom(), origin(), QSizeF(size()), Qt::black);
+    shell_.OnPainted(window_);
 }
 
 void ClientView::closeEvent(QCloseEvent* event) {
@@ -54,6 +77,8 @@ void ClientView::closeEvent(QCloseEvent* event) {
 }
 
 bool ClientView::event(QEvent* event) {
+    // Another screen may have another ratio.
+    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show) ratio_ = 0;
     if (event->type() == QEvent::ToolTip) {
         ShowHint(static_cast<QHelpEvent*>(event));
         return true;
@@ -68,7 +93,7 @@ void ClientView::ShowHint(QHelpEvent* help) {
         QToolTip::hideText();
         return;
     }
-    const double ratio = devicePixelRatioF();
+    const double ratio = this->ratio();
     const int n = zoom();
     const QPoint at = origin();
     const int x = static_cast<int>(std::floor((help->pos().x() * ratio - at.x()) / n));

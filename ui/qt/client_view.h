@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "ui/damage.h"
 #include "ui/element.h"
 #include "ui/fit.h"
 
@@ -35,6 +36,9 @@ class ClientView : public QWidget {
     QPoint origin() const;
     // The part of the view that shows `pixels` of the picture, in the view's own pixels.
     QRegion AreaOf(const QRegion& pixels) const;
+    QRegion AreaOf(const ui::Damage& pixels) const;
+    // The device pixel ratio, asked of the window system only when the view changed screens.
+    double ratio() const;
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -48,6 +52,7 @@ class ClientView : public QWidget {
     Shell& shell_;
     ui::Window& window_;
     const QImage* image_ = nullptr;
+    mutable double ratio_ = 0;  // 0 until asked
     int n_ = 1;
     bool fitted_ = false;
 };

@@ -111,39 +111,6 @@ bool EnlargeInto(const QImage& source, int n, QImage& target, QPoint at, const Q
     return true;
 }
 
-QRegion Changes(const QImage& now, const QImage& before) {
-    if (now.size() != before.size() || now.format() != before.format() || !Is32(now))
-        return QRegion(now.rect());
-    const int w = now.width();
-    const auto rowBytes = static_cast<std::size_t>(w) * 4;
-    QRegion changed;
-    int runTop = -1, runLeft = w, runRight = -1;
-    auto endRun = [&](int bottom) {
-        if (runTop >= 0) changed += QRect(runLeft, runTop, runRight - runLeft + 1, bottom - runTop);
-        runTop = -1;
-        runLeft = w;
-        runRight = -1;
-    };
-    for (int y = 0; y < now.height(); ++y) {
-        const auto* a = reinterpret_cast<const quint32*>(now.constScanLine(y));
-        const auto* b = reinterpret_cast<const quint32*>(before.constScanLine(y));
-        if (std::memcmp(a, b, rowBytes) == 0) {
-            endRun(y);
-            continue;
-        }
-        int left = 0, right = w - 1;
-        while (a[left] == b[left])
-            ++left;
-        while (a[right] == b[right])
-            --right;
-        if (runTop < 0) runTop = y;
-        runLeft = std::min(runLeft, left);
-        runRight = std::max(runRight, right);
-    }
-    endRun(now.height());
-    return changed;
-}
-
 QRegion ShownArea(const QRegion& pixels, int n, QPoint origin, double devicePixelRatio) {
     const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     QRegion area;

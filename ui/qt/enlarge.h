@@ -23,10 +23,6 @@ bool EnlargeInto(const QImage& source, int n, QImage& target, QPoint at, const Q
 // draws the picture scaled, without smoothing.
 void PaintEnlarged(QPainter& painter, const QImage& source, int n);
 
-// Where `now` differs from `before`, in their pixels: for every run of changed rows one
-// rectangle, as wide as the changes in those rows. All of `now` when the sizes differ.
-QRegion Changes(const QImage& now, const QImage& before);
-
 // The part of a widget that shows `pixels` of its picture, each on n by n device pixels from
 // `origin` (in device pixels) at the given device pixel ratio: in the widget's own (logical)
 // pixels, rounded outwards.

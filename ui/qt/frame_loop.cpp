@@ -10,6 +10,15 @@
 #include "ui/qt/window_entry.h"
 
 namespace ui::qt {
+namespace {
+
+// What one more rectangle handed to the window system costs, in screen pixels painted: an
+// X request, the shell's paint event going round once more, the server's copy set up. Timed
+// on X11 (tools/measure_against_bare.py): a few hundred pixels apart, two sprites are
+// cheaper as one rectangle.
+constexpr long long kPixelsPerRequest = 16384;
+
+}  // namespace
 
 void Shell::Dispatch(std::function<void()> handler) {
     if (in_frame_) {
@@ -69,9 +78,12 @@ void Shell::Present() {
     if (main_ == nullptr) return;
     PaintWindow(*main_);
     // Only what changed goes to the window system: a frame of play changes little of the
-    // field, and at a large scale every pixel shown costs.
-    const QRegion area = main_->view->AreaOf(main_->changed);
-    if (!area.isEmpty()) main_->view->repaint(area);
+    // field, and at a large scale every pixel shown costs. Each rectangle handed on costs a
+    // request and a round of the window system's work as well, so near ones go as one.
+    ui::Damage changed = main_->painter.damage();
+    if (changed.empty()) return;
+    changed.Coarsen(kPixelsPerRequest, main_->view->zoom());
+    main_->view->repaint(main_->view->AreaOf(changed));
 }
 
 }  // namespace ui::qt

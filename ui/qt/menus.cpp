@@ -36,8 +36,12 @@ void Menus::Add(QWidget* parentMenu, ui::MenuItem& item, bool topLevel) {
             action->setShortcut(QKeySequence(Utf8(item.shortcut)));
             action->setShortcutContext(Qt::WindowShortcut);
         }
-        QObject::connect(action, &QAction::triggered,
-                         [this, &item] { dispatch_([&item] { item.Click(); }); });
+        const std::size_t index = entries_.size();
+        QObject::connect(action, &QAction::triggered, [this, &item, index] {
+            // Qt may have toggled the check mark by itself.
+            entries_[index].stale = true;
+            dispatch_([&item] { item.Click(); });
+        });
     }
     action->setMenuRole(QAction::NoRole);
     entries_.push_back(Entry{&item, action, item.Caption});
@@ -46,10 +50,17 @@ void Menus::Add(QWidget* parentMenu, ui::MenuItem& item, bool topLevel) {
 void Menus::Mirror() {
     for (Entry& m : entries_) {
         const ui::MenuItem& item = *m.item;
+        if (!m.stale && m.caption == item.Caption && m.checked == item.Checked &&
+            m.enabled == item.Enabled) {
+            continue;
+        }
         if (m.caption != item.Caption) {
             m.caption = item.Caption;
             m.action->setText(Utf8(item.Caption));
         }
+        m.checked = item.Checked;
+        m.enabled = item.Enabled;
+        m.stale = false;
         // Only a checked item is checkable, so unchecked ones show no empty box; a click
         // that Qt toggled is set back to what the game says.
         if (m.action->isCheckable() != item.Checked) m.action->setCheckable(item.Checked);

@@ -17,9 +17,6 @@ std::int64_t NowNanos() {
         .count();
 }
 
-// How far before the deadline the long sleep ends; the rest is covered by short sleeps, so a
-// late wake-up of the scheduler does not stretch the frame.
-constexpr std::int64_t kLongSleepMarginNs = 400'000;
 constexpr auto kShortSleep = std::chrono::microseconds(100);
 
 }  // namespace
@@ -53,12 +50,13 @@ void QtPlatform::WaitFrame(std::int32_t wait) {
     if (present_) present_();
     if (passed(Tick())) return;
 
+    // One sleep up to the moment the tick first reads start + wait + 1: the kernel wakes the
+    // thread a few tens of microseconds after it (the timer slack is 10 us), well within the
+    // millisecond, so the next frame's tick is the same as it would be after a spin.
     const std::int64_t deadlineNs = (startMs + static_cast<std::int64_t>(wait) + 1) * 1'000'000;
-    const std::int64_t longUntil = deadlineNs - kLongSleepMarginNs;
-    if (NowNanos() < longUntil) {
-        std::this_thread::sleep_until(Clock::time_point(
-            std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(longUntil))));
-    }
+    std::this_thread::sleep_until(Clock::time_point(
+        std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(deadlineNs))));
+    // Should the kernel ever wake it early, short sleeps cover the rest.
     while (!passed(Tick()))
         std::this_thread::sleep_for(kShortSleep);
 }

@@ -25,7 +25,24 @@ Qt::Alignment ToQtAlignment(ui::Align a) {
 
 ui::Pixels32 PixelsOf(const QImage& image) {
     return ui::Pixels32{reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(),
-                        image.height(), static_cast<int>(image.bytesPerLine() / 4)};
+                        image.height(), static_cast<int>(image.bytesPerLine() / 4),
+                        image.format() == QImage::Format_RGB32};
+}
+
+// A picture's pixels in the format that draws fastest for its kind.
+QImage Converted(const ui::Picture* picture, QImage image) {
+    if (image.isNull()) return image;
+    return image.convertToFormat(picture->kind == ui::Picture::Kind::Masked
+                                     ? QImage::Format_ARGB32_Premultiplied
+                                     : QImage::Format_RGB32);
+}
+
+ui::Canvas32 CanvasOf(QImage& target) {
+    if (target.format() != QImage::Format_RGB32 &&
+        target.format() != QImage::Format_ARGB32_Premultiplied)
+        target = target.convertToFormat(QImage::Format_RGB32);
+    return ui::Canvas32{reinterpret_cast<std::uint32_t*>(target.bits()), target.width(),
+                        target.height(), static_cast<int>(target.bytesPerLine() / 4)};
 }
 
 }  // namespace
@@ -36,20 +53,15 @@ const QImage* PictureCache::Find(const ui::Picture* picture) {
     if (it == images_.end()) {
         const QString path =
             QStringLiteral(":/assets/") + Utf8(picture->name) + QStringLiteral(".png");
-        Set(picture, QImage(path));
-        it = images_.find(picture);
+        it = images_.emplace(picture, Converted(picture, QImage(path))).first;
     }
     return it->second.isNull() ? nullptr : &it->second;
 }
 
 void PictureCache::Set(const ui::Picture* picture, QImage image) {
     if (picture == nullptr) return;
-    if (!image.isNull()) {
-        image = image.convertToFormat(picture->kind == ui::Picture::Kind::Masked
-                                          ? QImage::Format_ARGB32_Premultiplied
-                                          : QImage::Format_RGB32);
-    }
-    images_[picture] = std::move(image);
+    images_[picture] = Converted(picture, std::move(image));
+    ++generation_;
 }
 
 QFont FontFor(const ui::Font& f) {
@@ -124,12 +136,13 @@ const ui::Pixels32* Renderer::TextFor(const ui::Label& label, int& left, int& to
 }
 
 void Renderer::Render(const ui::Window& window, QImage& target) {
-    if (target.format() != QImage::Format_RGB32 &&
-        target.format() != QImage::Format_ARGB32_Premultiplied)
-        target = target.convertToFormat(QImage::Format_RGB32);
-    ui::Canvas32 canvas{reinterpret_cast<std::uint32_t*>(target.bits()), target.width(),
-                        target.height(), static_cast<int>(target.bytesPerLine() / 4)};
+    ui::Canvas32 canvas = CanvasOf(target);
     ui::PaintWindow(window, canvas, *this);
+}
+
+void Renderer::Paint(ui::WindowPainter& painter, const ui::Window& window, QImage& target) {
+    ui::Canvas32 canvas = CanvasOf(target);
+    painter.Paint(window, canvas, *this);
 }
 
 QImage Renderer::Render(const ui::Window& window) {
@@ -148,8 +161,11 @@ void PaintClient(QPainter& p, const QImage& client, int n, QPoint origin, QSizeF
     // From here on one unit is one device pixel, so nothing is rounded twice.
     p.scale(1 / ratio, 1 / ratio);
     const QRect picture = client.isNull() ? QRect() : QRect(origin, client.size() * n);
-    for (const QRect& r : QRegion(device) - QRegion(picture))
-        p.fillRect(r, surround);
+    // Most often the picture covers the widget: no region to work out.
+    if (!picture.contains(device)) {
+        for (const QRect& r : QRegion(device) - QRegion(picture))
+            p.fillRect(r, surround);
+    }
     if (!picture.isEmpty()) {
         p.translate(origin);
         PaintEnlarged(p, client, n);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <unordered_map>
@@ -19,16 +20,20 @@ namespace ui::qt {
 
 // The pixels of the core's pictures, looked up by name in the embedded files
 // ":/assets/NAME.png" and converted once to the format that draws fastest: masked pictures
-// keep their one-bit alpha, opaque ones have none.
+// keep their one-bit alpha, opaque ones have none. Looked up only when a sprite takes another
+// picture: the window's painter keeps what it found.
 class PictureCache {
   public:
     // The pixels of `picture`; null for an empty picture or one whose file is missing.
     const QImage* Find(const ui::Picture* picture);
     // Gives a picture its pixels from elsewhere than the embedded files, converted the same way.
     void Set(const ui::Picture* picture, QImage image);
+    // Counts the pictures given new pixels by Set().
+    std::uint32_t generation() const { return generation_; }
 
   private:
     std::unordered_map<const ui::Picture*, QImage> images_;
+    std::uint32_t generation_ = 0;
 };
 
 // The font a label asks for. The window system's 13-pixel font is a sans-serif; Arial is
@@ -40,8 +45,12 @@ QFont FontFor(const ui::Font& font);
 // (ui/paint32.h): Qt brings the pictures' pixels and the labels' letters.
 class Renderer : private ui::PaintSource {
   public:
+    // All of the window's picture, painted afresh.
     void Render(const ui::Window& window, QImage& target);
     QImage Render(const ui::Window& window);
+    // Only what changed since `painter` last painted `window` into `target`, which stays the
+    // same image of the client's size from one call to the next (32 bits a pixel).
+    void Paint(ui::WindowPainter& painter, const ui::Window& window, QImage& target);
 
     // Where a label's letters lie: a fixed-size label keeps its rectangle; an auto-size one
     // takes the size of its text on one line, a right-aligned one keeping its right edge.
@@ -61,6 +70,7 @@ class Renderer : private ui::PaintSource {
     const Text& Layout(const ui::Label& label);
     const ui::Pixels32* PictureFor(const ui::Picture* picture) override;
     const ui::Pixels32* TextFor(const ui::Label& label, int& left, int& top) override;
+    std::uint32_t PixelsGeneration() const override { return pictures_.generation(); }
     const QFont& CachedFont(const ui::Font& font);
 
     PictureCache pictures_;

@@ -97,6 +97,22 @@ void Shell::OnSmallWindowClose(ui::Window& window) {
     Dispatch([&window] { window.Visible = false; });
 }
 
+void Shell::OnPainted(const ui::Window& window) {
+    if (main_ == nullptr || main_->window != &window) return;
+    frame_log_.Painted(QtPlatform::MonotonicMicros());
+    if (gamepad_ == nullptr && !gamepad_asked_) {
+        gamepad_asked_ = true;
+        QTimer::singleShot(0, this, [this] { gamepad(); });
+    }
+}
+
+Gamepad* Shell::gamepad() {
+    if (gamepad_ == nullptr && main_ != nullptr && !main_closed_)
+        gamepad_ =
+            std::make_unique<Gamepad>([this](int vk, bool down) { ControllerKey(vk, down); });
+    return gamepad_.get();
+}
+
 QMainWindow* Shell::mainWindow() const {
     return main_frame_;
 }

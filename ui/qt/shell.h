@@ -61,7 +61,9 @@ class Shell : public QObject {
     // The keys the main window holds; every source of keys goes through it.
     HeldKeys& keys() { return keys_; }
     // The game controllers; they reach the game through keys() as well.
-    Gamepad* gamepad() const { return gamepad_.get(); }
+    // Made when first asked for, or once the first picture is on screen: looking for
+    // controllers takes time the first picture need not wait for.
+    Gamepad* gamepad();
     // The main window's cues, heard.
     Audio* audio() const { return audio_.get(); }
 
@@ -80,6 +82,8 @@ class Shell : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void OnMainClosed();
     void OnSmallWindowClose(ui::Window& window);
+    // A view has put `window`'s picture on screen.
+    void OnPainted(const ui::Window& window);
 
   private:
     struct ButtonEntry;
@@ -127,6 +131,7 @@ class Shell : public QObject {
     bool menu_hold_ = false;  // frames wait for the open menu to close
     bool alt_alone_ = false;  // Alt is down and no other key went down since
     bool main_closed_ = false;
+    bool gamepad_asked_ = false;  // its making is on its way
     FrameLog frame_log_;
 };
 

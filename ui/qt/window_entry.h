@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/element.h"
+#include "ui/qt/render.h"
 #include "ui/qt/shell.h"
 
 class QPushButton;
@@ -22,6 +23,7 @@ struct Shell::ButtonEntry {
     ui::Button* button;
     QPushButton* push;
     std::string caption;
+    bool titled = false;
 };
 
 struct Shell::WindowEntry {
@@ -30,14 +32,14 @@ struct Shell::WindowEntry {
     ClientView* view;  // its client area
     bool isMain;
     std::vector<ButtonEntry> buttons;
-    QImage client;    // 1x, enlarged n times as it is shown
-    QImage previous;  // the picture painted before it
-    QRegion changed;  // where the two differ, in game pixels
-    int n = 0;        // device pixels per game pixel in the window's own size
+    QImage client;              // 1x, enlarged n times as it is shown
+    ui::WindowPainter painter;  // what the client picture shows, element by element
+    int n = 0;                  // device pixels per game pixel in the window's own size
     bool fullScreen = false;
     QPoint normalPlace;  // where the window stood before it went full screen
     double ratio = 0;
     std::string caption;
+    bool titled = false;
 };
 
 }  // namespace ui::qt

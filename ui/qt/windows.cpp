@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QIcon>
 #include <QLayout>
 #include <QMainWindow>
@@ -45,11 +44,14 @@ class MainFrame : public QMainWindow {
     Shell& shell_;
 };
 
+// The sizes a window's icon is drawn at, in title bars, task bars and window switchers. X11
+// hands the window system every size as raw pixels, kept in the program's memory too: the
+// page's 192 and 512 and the launchers' 256 would cost megabytes and start-up time for
+// nothing (launchers take theirs from the installed icon files).
 QIcon ApplicationIcon() {
     QIcon icon;
-    const QDir dir(QStringLiteral(":/assets/icons"));
-    for (const QString& name : dir.entryList({QStringLiteral("tassik-*.png")}, QDir::Files))
-        icon.addFile(dir.filePath(name));
+    for (const int size : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/assets/icons/tassik-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 
@@ -96,7 +98,6 @@ void Shell::AddMainWindow(ui::Window& window) {
     repeat_timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(repeat_timer_, &QTimer::timeout, [this] { keys_.Repeat(); });
     keys_.SetRate(DesktopRepeatRate());
-    gamepad_ = std::make_unique<Gamepad>([this](int vk, bool down) { ControllerKey(vk, down); });
     audio_ = std::make_unique<Audio>(window);
     Mirror();
 }
@@ -140,11 +141,9 @@ void Shell::AddWindow(ui::Window& window) {
 void Shell::PaintWindow(WindowEntry& w) {
     const ui::Window& window = *w.window;
     const QSize size(std::max<int>(1, window.ClientWidth), std::max<int>(1, window.ClientHeight));
-    // Two pictures take turns, so what changed is known without copying either.
-    w.previous.swap(w.client);
     if (w.client.size() != size) w.client = QImage(size, QImage::Format_RGB32);
-    renderer_.Render(window, w.client);
-    w.changed = Changes(w.client, w.previous);
+    // Only where an element moved, changed, showed or hid is painted again.
+    renderer_.Paint(w.painter, window, w.client);
     w.view->Show(&w.client);
 }
 
@@ -174,14 +173,15 @@ void Shell::SetFullScreen(WindowEntry& w, bool on) {
 
 void Shell::MirrorWindow(WindowEntry& w) {
     ui::Window& window = *w.window;
-    if (w.caption != window.Caption || w.top->windowTitle().isEmpty()) {
+    if (w.caption != window.Caption || !w.titled) {
+        w.titled = true;
         w.caption = window.Caption;
         w.top->setWindowTitle(Utf8(w.caption));
     }
 
     if (w.isMain && window.fullScreen != w.fullScreen) SetFullScreen(w, window.fullScreen);
 
-    const double ratio = w.view->devicePixelRatioF();
+    const double ratio = w.view->ratio();
     const int n = ui::DevicePixelsPerGamePixel(window.scale, ratio);
     if (!w.fullScreen && (n != w.n || ratio != w.ratio)) {
         w.n = n;
@@ -205,7 +205,8 @@ void Shell::MirrorWindow(WindowEntry& w) {
     }
 
     for (ButtonEntry& b : w.buttons) {
-        if (b.caption != b.button->Caption || b.push->text().isEmpty()) {
+        if (b.caption != b.button->Caption || !b.titled) {
+            b.titled = true;
             b.caption = b.button->Caption;
             b.push->setText(Utf8(b.caption));
         }
@@ -222,8 +223,10 @@ void Shell::MirrorWindow(WindowEntry& w) {
         if (!w.view->isVisible()) {
             w.view->show();
             w.view->raise();
+            w.view->update();
+        } else if (!w.painter.damage().empty()) {
+            w.view->update(w.view->AreaOf(w.painter.damage()));
         }
-        w.view->update();
     } else if (w.view->isVisible()) {
         w.view->hide();
     }

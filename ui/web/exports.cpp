@@ -53,6 +53,10 @@ EMSCRIPTEN_KEEPALIVE void web_button(int id) {
 EMSCRIPTEN_KEEPALIVE void web_close_window(int id) {
     if (auto* s = ui::web::Shell::instance()) s->CloseWindow(id);
 }
+// For tests: the windows painted now, only what changed or all of it.
+EMSCRIPTEN_KEEPALIVE void web_repaint(int all) {
+    if (auto* s = ui::web::Shell::instance()) s->Repaint(all != 0);
+}
 EMSCRIPTEN_KEEPALIVE void web_resized() {
     if (auto* s = ui::web::Shell::instance()) s->PageResized();
 }

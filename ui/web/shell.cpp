@@ -284,7 +284,12 @@ void Shell::CloseWindow(int id) {
 }
 
 void Shell::PageResized() {
+    Repaint(true);
+}
+
+void Shell::Repaint(bool all) {
     for (auto& w : windows_) {
+        if (all) w->whole = true;
         if (w->isMain || w->window->Visible) Paint(*w);
     }
 }

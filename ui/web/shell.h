@@ -52,6 +52,8 @@ class Shell {
     void ButtonClick(int button);
     void CloseWindow(int window);
     void PageResized();
+    // Paints the windows on show now: what changed since their last paint, or all of it.
+    void Repaint(bool all);
     // A window's element by name, as a line of JSON: what tests and tools read of the page.
     std::string Describe(const std::string& window, const std::string& element) const;
     // The hint of the topmost visible sprite at a point of a window's client area.
@@ -94,7 +96,7 @@ class Shell {
     std::array<ui::ControllerKeys::Pad, 4> pads_{};
     bool pad_game_has_keys_ = true;  // as the page said with the controller's last state
     std::unordered_map<const ui::Picture*, int> pictures_;
-    std::unordered_map<const ui::Label*, std::unique_ptr<LabelEntry>> labels_;
+    int labels_ = 0;  // the page's numbers given to labels so far
     bool running_ = false;
     bool in_frame_ = false;
     bool presented_ = false;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/damage.h"
 #include "ui/label_layout.h"
 #include "ui/web/shell.h"
 
@@ -24,9 +25,11 @@ struct Shell::TimerEntry {
 };
 
 struct Shell::LabelEntry {
-    int id;
-    bool laidOut = false;
-    ui::LabelLook look;
+    int id = -1;                   // the page's number for the label's letters, -1 until laid out
+    std::uint32_t generation = 0;  // counts the layouts
+    int left = 0, top = 0, rectWidth = 0, rectHeight = 0;  // the letters, relative to the label
+    bool letters = false;                                  // whether there are any
+    ui::LabelLook look;                                    // what they were laid out from
 };
 
 struct Shell::WindowEntry {
@@ -41,6 +44,14 @@ struct Shell::WindowEntry {
     bool fullScreen = false;
     std::uint32_t redraws = 0;
     bool mirrored = false;
+    // What the page's picture of the window shows, element by element (ui/damage.h), and
+    // per element the page's number of its picture.
+    ui::PaintedElements painted;
+    std::vector<int> pictureIds;
+    std::vector<LabelEntry> labels;
+    ui::Damage damage;
+    bool whole = true;  // the next paint paints everything
+    ui::Color color;
 };
 
 }  // namespace ui::web

@@ -201,15 +201,28 @@ RECT Painter::LabelRect(const ui::Label& label) {
     return r;
 }
 
-void Painter::Paint(const ui::Window& window, Image32& target) {
+namespace {
+
+ui::Canvas32 Fitted(const ui::Window& window, Image32& target) {
     const int w = std::max<int>(1, window.ClientWidth), h = std::max<int>(1, window.ClientHeight);
     if (target.width != w || target.height != h) {
         target.width = w;
         target.height = h;
         target.pixels.assign(static_cast<std::size_t>(w) * h, 0);
     }
-    ui::Canvas32 canvas{target.pixels.data(), w, h, w};
+    return ui::Canvas32{target.pixels.data(), w, h, w};
+}
+
+}  // namespace
+
+void Painter::Paint(const ui::Window& window, Image32& target) {
+    ui::Canvas32 canvas = Fitted(window, target);
     ui::PaintWindow(window, canvas, *this);
+}
+
+void Painter::Paint(const ui::Window& window, Image32& target, ui::WindowPainter& changes) {
+    ui::Canvas32 canvas = Fitted(window, target);
+    changes.Paint(window, canvas, *this);
 }
 
 void ShowEnlarged(HDC dc, const Image32& image, int n, int x, int y) {
@@ -224,6 +237,24 @@ void ShowEnlarged(HDC dc, const Image32& image, int n, int x, int y) {
     SetStretchBltMode(dc, COLORONCOLOR);
     StretchDIBits(dc, x, y, image.width * n, image.height * n, 0, 0, image.width, image.height,
                   image.pixels.data(), &bmi, DIB_RGB_COLORS, SRCCOPY);
+}
+
+void ShowEnlargedPart(HDC dc, const Image32& image, int n, int x, int y, const ui::Area& part) {
+    if (image.pixels.empty() || part.empty()) return;
+    // The rows of the part as a top-down bitmap of their own, whose whole height is shown:
+    // no question which way the source's rows count.
+    BITMAPINFO bmi{};
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = image.width;
+    bmi.bmiHeader.biHeight = -part.height();
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchDIBits(dc, x + part.left * n, y + part.top * n, part.width() * n, part.height() * n,
+                  part.left, 0, part.width(), part.height(),
+                  image.pixels.data() + static_cast<std::size_t>(part.top) * image.width, &bmi,
+                  DIB_RGB_COLORS, SRCCOPY);
 }
 
 }  // namespace ui::win32

@@ -45,6 +45,9 @@ class Painter : private ui::PaintSource {
 
     // Paints a window's client area into `target`, resized to the window's client size.
     void Paint(const ui::Window& window, Image32& target);
+    // The same, but only where something changed since `changes` last painted `target`;
+    // changes.damage() then says where.
+    void Paint(const ui::Window& window, Image32& target, ui::WindowPainter& changes);
     // Where a label's letters lie, relative to the window: see ui::PaintSource::TextFor.
     RECT LabelRect(const ui::Label& label);
 
@@ -70,5 +73,7 @@ class Painter : private ui::PaintSource {
 // `image` on a device context, each pixel on n by n pixels from (x, y): one StretchDIBits
 // with COLORONCOLOR, which copies pixels and never blends them.
 void ShowEnlarged(HDC dc, const Image32& image, int n, int x, int y);
+// Only `part` of it (in the picture's pixels), in its place.
+void ShowEnlargedPart(HDC dc, const Image32& image, int n, int x, int y, const ui::Area& part);
 
 }  // namespace ui::win32

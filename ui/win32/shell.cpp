@@ -27,6 +27,8 @@ constexpr DWORD kFullScreenStyle = WS_POPUP;
 constexpr UINT_PTR kRepeatTimer = 0x7001;
 constexpr UINT_PTR kPadTimer = 0x7002;
 constexpr UINT kPadPollMs = 10;
+// What one more rectangle handed to GDI costs, in screen pixels shown (as on the desktop).
+constexpr long long kPixelsPerCall = 16384;
 // Empty controller slots are asked every this many polls (a quarter of a second).
 constexpr unsigned kLookForPadsEvery = 25;
 constexpr int kIconResource = 1;
@@ -401,10 +403,16 @@ void Shell::ShowPicture(WindowEntry& w, HDC dc, bool surround) {
 
 void Shell::PaintAndShow(WindowEntry& w) {
     if (w.hwnd == nullptr) return;
-    painter_.Paint(*w.window, w.picture);
-    if (!IsWindowVisible(w.hwnd) || IsIconic(w.hwnd)) return;
+    // Only where an element moved, changed, showed or hid is painted again and shown.
+    painter_.Paint(*w.window, w.picture, w.painted);
+    ui::Damage changed = w.painted.damage();
+    if (changed.empty() || !IsWindowVisible(w.hwnd) || IsIconic(w.hwnd)) return;
+    const Placement at = PlacementOf(w);
+    // Near rectangles go as one: each costs a call into GDI of its own.
+    changed.Coarsen(kPixelsPerCall, at.n);
     HDC dc = GetDC(w.hwnd);
-    ShowPicture(w, dc, false);
+    for (const ui::Area& part : changed)
+        ShowEnlargedPart(dc, w.picture, at.n, at.left, at.top, part);
     ReleaseDC(w.hwnd, dc);
 }
 

@@ -56,6 +56,7 @@ class Shell {
         bool isMain = false;
         HWND hwnd = nullptr;
         Image32 picture;
+        ui::WindowPainter painted;  // what `picture` shows, element by element
         std::vector<ButtonEntry> buttons;
         HFONT buttonFont = nullptr;
         std::string caption;

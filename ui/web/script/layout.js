@@ -50,12 +50,19 @@ function Layout(w) {
     Blit(w);
 }
 
-// The window's picture onto its canvas on the page, enlarged as Scaling said.
-function Blit(w) {
+// The window's picture onto its canvas on the page, enlarged as Scaling said: all of it, or
+// only the rectangles given (in game pixels), which is what changed.
+function Blit(w, rects) {
     const ctx = w.view.getContext('2d');
     if (!w.big) {
         ctx.imageSmoothingEnabled = false;
-        ctx.drawImage(w.front, 0, 0, w.view.width, w.view.height);
+        if (!rects) {
+            ctx.drawImage(w.front, 0, 0, w.view.width, w.view.height);
+            return;
+        }
+        const n = w.view.width / w.width;
+        for (const [x, y, rw, rh] of rects)
+            ctx.drawImage(w.front, x, y, rw, rh, x * n, y * n, rw * n, rh * n);
         return;
     }
     const big = w.big.getContext('2d');

@@ -17,6 +17,10 @@ function window_(id, main, width, height) {
         view: null,
         panel: null,
         client: null,
+        letters: [],  // where the labels on show have text
+        said: [],     // what they say
+        asked: new Set(),  // the keys they ask for
+        shown: null,  // the rectangles painted since the last blit; null: all of it
     };
     w.ctx.imageSmoothingEnabled = false;
     if (main) {
@@ -46,14 +50,40 @@ function windowState(id, caption, visible, scale, full, r, g, b, language) {
 
 function picture(id, name) { pictures[id] = images.get(name) || null; }
 
+// A paint of the parts that changed: each area is cleared to the window's colour and the
+// elements that meet it are drawn again inside it, nowhere else.
 function begin(id, r, g, b) {
     painting = windows[id];
+    painting.background = `rgb(${r},${g},${b})`;
+    if (!painting.shown) painting.shown = [];
+}
+
+function area(left, top, width, height) {
+    const ctx = painting.ctx;
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(left, top, width, height);
+    ctx.clip();
+    ctx.fillStyle = painting.background;
+    ctx.fillRect(left, top, width, height);
+    painting.shown.push([left, top, width, height]);
+}
+
+function areaEnd() { painting.ctx.restore(); }
+
+// The labels on show are told again, after any of them changed.
+function labelsShown() {
     painting.letters = [];
     painting.said = [];
     painting.asked = new Set();
-    const ctx = painting.ctx;
-    ctx.fillStyle = `rgb(${r},${g},${b})`;
-    ctx.fillRect(0, 0, painting.width, painting.height);
+}
+
+function labelShown(id, left, top, asksForKey) {
+    const l = labels[id];
+    if (!l || !l.layer) return;
+    painting.letters.push([left + l.rect.x, top + l.rect.y, l.rect.w, l.rect.h]);
+    painting.said.push(l.caption);
+    if (asksForKey) painting.asked.add(asksForKey);
 }
 
 function sprite(id, left, top, width, height) {
@@ -102,7 +132,7 @@ function labelLayout(id, caption, arial, px, rgb, bold, align, autoSize, width, 
     }
     const label = {rect, layer: null, caption};
     labels[id] = label;
-    if (rect.w <= 0 || rect.h <= 0 || caption === '') return;
+    if (rect.w <= 0 || rect.h <= 0 || caption === '') return {...rect, layer: false};
     const layer = document.createElement('canvas');
     layer.width = rect.w;
     layer.height = rect.h;
@@ -137,6 +167,7 @@ function labelLayout(id, caption, arial, px, rgb, bold, align, autoSize, width, 
     }
     ctx.putImageData(pixels, 0, 0);
     label.layer = layer;
+    return {...rect, layer: true};
 }
 
 // Breaks a fixed-size label's text at spaces to fit its width, and at its own line breaks.
@@ -158,19 +189,17 @@ function Wrap(text, width) {
     return out;
 }
 
-function label(id, left, top, asksForKey) {
+function label(id, left, top) {
     const l = labels[id];
     if (!l || !l.layer) return;
     painting.ctx.drawImage(l.layer, left + l.rect.x, top + l.rect.y);
-    painting.letters.push([left + l.rect.x, top + l.rect.y, l.rect.w, l.rect.h]);
-    painting.said.push(l.caption);
-    if (asksForKey) painting.asked.add(asksForKey);
 }
 
 function end(id) {
     const w = windows[id];
     painting = null;
-    Blit(w);
+    Blit(w, w.shown);
+    w.shown = [];
     if (!w.main) {
         SayPanel(w, w.said.join('\n'));
         return;
