@@ -9,6 +9,11 @@
 #include <fcntl.h>
 #include <io.h>
 #include <process.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
 #else
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -98,7 +103,14 @@ int Spawn(const std::vector<std::string>& argv, const fs::path& in, const fs::pa
     for (const std::string& a : quoted)
         args.push_back(a.c_str());
     args.push_back(nullptr);
-    const intptr_t code = _spawnv(_P_WAIT, argv[0].c_str(), args.data());
+    // A start can fail for a moment while wine's services are still coming up; the tool's
+    // behaviour is the subject here, so a failed start is tried again before it counts.
+    intptr_t code = -1;
+    for (int attempt = 0; attempt < 5 && code == -1; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        code = _spawnv(_P_WAIT, argv[0].c_str(), args.data());
+    }
+    if (code == -1) std::cerr << "cannot start " << argv[0] << ": " << std::strerror(errno) << "\n";
     for (int fd = 0; fd < 3; ++fd) {
         _dup2(saved[fd], fd);
         _close(saved[fd]);
