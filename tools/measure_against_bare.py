@@ -273,7 +273,7 @@ def web(args):
     bare_server = Server(os.path.join(HERE, "bare"))
     browser = Browser()
     try:
-        for speed, _, budget in SPEEDS:
+        for speed, _, budget in [sp for sp in SPEEDS if sp[0] in args.speeds]:
             for scale in (1, 3):
                 page = Page(browser, 1700, 1300)
                 page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
