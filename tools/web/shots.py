@@ -185,8 +185,11 @@ def main():
         click_menu(page, "Options", "Window Size")
         time.sleep(0.2)
         page.screenshot(os.path.join(out, "web-menus.png"))
-        page.key("keyDown", "Escape", "Escape", 27)
-        page.key("keyUp", "Escape", "Escape", 27)
+        # Esc closes one level of the menus: the submenu, then the menu, so the page has the
+        # keyboard back for F2.
+        for _ in range(2):
+            page.key("keyDown", "Escape", "Escape", 27)
+            page.key("keyUp", "Escape", "Escape", 27)
 
         tap(page, "F2")
         time.sleep(2.5)
