@@ -42,20 +42,6 @@ std::uint32_t Blend(std::uint32_t over, std::uint32_t under) {
 
 }  // namespace
 
-void MarkAlpha(Pixels32& p) {
-    bool all = true, oneBit = true;
-    for (int y = 0; y < p.height; ++y) {
-        for (const std::uint32_t* q = p.data + y * p.stride; q != p.data + y * p.stride + p.width;
-             ++q) {
-            const std::uint32_t a = *q >> 24;
-            all = all && a == 255;
-            oneBit = oneBit && (a == 0 || a == 255);
-        }
-    }
-    p.opaque = all;
-    p.oneBit = oneBit;
-}
-
 void Fill(Canvas32& c, int left, int top, int width, int height, std::uint32_t pixel) {
     const int x0 = std::max(0, left), y0 = std::max(0, top);
     const int x1 = std::min(c.width, left + width), y1 = std::min(c.height, top + height);
@@ -74,12 +60,6 @@ void DrawOver(Canvas32& c, int left, int top, const Pixels32& src, int width, in
         std::uint32_t* out = c.data + y * c.stride + x0;
         if (src.opaque) {
             std::copy(in, in + (x1 - x0), out);
-            continue;
-        }
-        if (src.oneBit) {
-            // A choice per pixel without a branch: the compiler makes it a vector blend.
-            for (int x = 0, n = x1 - x0; x < n; ++x)
-                out[x] = (in[x] >> 24) != 0 ? in[x] : out[x];
             continue;
         }
         // The game's masks are one bit: a pixel is there or not, and only an odd one blends.
@@ -107,11 +87,7 @@ void DrawOverIn(Canvas32& c, int left, int top, const Pixels32& source, const Ar
     Canvas32 window{c.data + part.top * c.stride + part.left, part.width(), part.height(),
                     c.stride};
     const Pixels32 from{source.data + (part.top - top) * source.stride + (part.left - left),
-                        part.width(),
-                        part.height(),
-                        source.stride,
-                        source.opaque,
-                        source.oneBit};
+                        part.width(), part.height(), source.stride, source.opaque};
     DrawOver(window, 0, 0, from, part.width(), part.height());
 }
 

@@ -17,11 +17,7 @@ struct Pixels32 {
     int width = 0, height = 0;
     int stride = 0;       // words from one row to the next
     bool opaque = false;  // every pixel has alpha 255: rows are copied, not blended
-    bool oneBit = false;  // every pixel has alpha 0 or 255: laid over, never blended
 };
-
-// Sets `opaque` and `oneBit` from the pixels' alpha: once, when a shell loads a picture.
-void MarkAlpha(Pixels32& pixels);
 
 struct Canvas32 {
     std::uint32_t* data = nullptr;

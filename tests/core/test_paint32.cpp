@@ -82,31 +82,4 @@ TEST(Paint32, HalfCoveredPixelsBlendAsPremultipliedColour) {
     EXPECT_EQ(under, 0xFF7F7FFFu);
 }
 
-TEST(Paint32, AlphaMarkedOnceDecidesHowAPictureIsLaidOver) {
-    // A row of the picture sits inside a wider stride, whose padding must not count.
-    struct Case {
-        std::vector<std::uint32_t> row;
-        bool opaque, oneBit;
-    };
-    const std::vector<Case> cases{
-        {{0xFF00FF00u, 0xFF0000FFu, 0x00ABCDEFu}, true, true},
-        {{0xFF00FF00u, kClear, 0x00ABCDEFu}, false, true},
-        {{0xFF00FF00u, 0x80000080u, 0x00ABCDEFu}, false, false},
-    };
-    for (const Case& c : cases) {
-        ui::Pixels32 p{c.row.data(), 2, 1, 3};
-        ui::MarkAlpha(p);
-        EXPECT_EQ(p.opaque, c.opaque);
-        EXPECT_EQ(p.oneBit, c.oneBit);
-
-        // Marked or not, the picture lays over the canvas the same.
-        const ui::Pixels32 plain{c.row.data(), 2, 1, 3};
-        std::vector<std::uint32_t> a(3, 0xFF123456u), b = a;
-        ui::Canvas32 ca{a.data(), 3, 1, 3}, cb{b.data(), 3, 1, 3};
-        ui::DrawOver(ca, 1, 0, p, 2, 1);
-        ui::DrawOver(cb, 1, 0, plain, 2, 1);
-        EXPECT_EQ(a, b);
-    }
-}
-
 }  // namespace

@@ -112,7 +112,6 @@ const Renderer::Text& Renderer::Layout(const ui::Label& label) {
         p.drawText(QRect(QPoint(0, 0), t.rect.size()), flags, text);
     }
     t.pixels = t.layer.isNull() ? ui::Pixels32{} : PixelsOf(t.layer);
-    ui::MarkAlpha(t.pixels);
     return t;
 }
 
@@ -123,16 +122,9 @@ QRect Renderer::LabelRect(const ui::Label& label) {
 const ui::Pixels32* Renderer::PictureFor(const ui::Picture* picture) {
     const QImage* image = pictures_.Find(picture);
     if (image == nullptr) return nullptr;
-    // The cache may have been given new pixels since; their alpha is looked at once.
-    Pixels& p = picture_pixels_[picture];
-    const ui::Pixels32 now = PixelsOf(*image);
-    if (p.pixels.data != now.data || p.generation != pictures_.generation() ||
-        p.pixels.width != now.width || p.pixels.height != now.height) {
-        p.pixels = now;
-        p.generation = pictures_.generation();
-        ui::MarkAlpha(p.pixels);
-    }
-    return &p.pixels;
+    ui::Pixels32& p = picture_pixels_[picture];
+    p = PixelsOf(*image);  // the cache may have been given new pixels since
+    return &p;
 }
 
 const ui::Pixels32* Renderer::TextFor(const ui::Label& label, int& left, int& top) {

@@ -74,11 +74,7 @@ class Renderer : private ui::PaintSource {
     const QFont& CachedFont(const ui::Font& font);
 
     PictureCache pictures_;
-    struct Pixels {
-        ui::Pixels32 pixels;
-        std::uint32_t generation = 0;
-    };
-    std::unordered_map<const ui::Picture*, Pixels> picture_pixels_;
+    std::unordered_map<const ui::Picture*, ui::Pixels32> picture_pixels_;
     std::unordered_map<const ui::Label*, Text> texts_;
     std::deque<std::pair<ui::Font, QFont>> fonts_;  // stays put as it grows
 };

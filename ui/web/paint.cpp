@@ -187,8 +187,10 @@ const ui::Pixels32* Shell::Source::PictureFor(const ui::Picture* picture) {
         k.words.assign(static_cast<std::size_t>(picture->width) * picture->height, 0);
         page_picture_pixels(shell->PictureId(picture), k.words.data(), picture->width,
                             picture->height);
-        k.pixels = ui::Pixels32{k.words.data(), picture->width, picture->height, picture->width};
-        ui::MarkAlpha(k.pixels);
+        const bool opaque = std::all_of(k.words.begin(), k.words.end(),
+                                        [](std::uint32_t p) { return (p >> 24) == 255; });
+        k.pixels =
+            ui::Pixels32{k.words.data(), picture->width, picture->height, picture->width, opaque};
     }
     return k.pixels.data != nullptr ? &k.pixels : nullptr;
 }
@@ -203,8 +205,7 @@ const ui::Pixels32* Shell::Source::TextFor(const ui::Label& label, int& left, in
     Kept& k = letters[t.id];
     k.words.assign(static_cast<std::size_t>(t.rectWidth) * t.rectHeight, 0);
     page_label_pixels(t.id, k.words.data());
-    // The page's letters are one bit deep.
-    k.pixels = ui::Pixels32{k.words.data(), t.rectWidth, t.rectHeight, t.rectWidth, false, true};
+    k.pixels = ui::Pixels32{k.words.data(), t.rectWidth, t.rectHeight, t.rectWidth, false};
     left = t.left;
     top = t.top;
     return &k.pixels;
