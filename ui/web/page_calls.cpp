@@ -15,24 +15,22 @@ EM_JS(void, page_picture, (int id, const char* name, int masked), {
     TassikPage.picture(id, UTF8ToString(name), masked !== 0);
 });
 EM_JS(void, page_begin, (int win, int r, int g, int b), { TassikPage.begin(win, r, g, b); });
-EM_JS(void, page_sprite, (int picture, int left, int top, int width, int height), {
-    TassikPage.sprite(picture, left, top, width, height);
-});
 EM_JS(void, page_label_layout, (int id, const char* caption, int arial, int px, int rgb, int bold, int align, int autoSize, int width, int height, int* rect), {
     const r = TassikPage.labelLayout(id, UTF8ToString(caption), arial !== 0, px, rgb, bold !== 0, align, autoSize !== 0, width, height);
     HEAP32.set([r.x, r.y, r.w, r.h, r.layer ? 1 : 0], rect >> 2);
 });
-EM_JS(void, page_label, (int id, int left, int top), { TassikPage.label(id, left, top); });
-EM_JS(void, page_area, (int left, int top, int width, int height), {
-    TassikPage.area(left, top, width, height);
-});
-EM_JS(void, page_area_end, (), { TassikPage.areaEnd(); });
 EM_JS(void, page_labels_shown, (), { TassikPage.labelsShown(); });
 EM_JS(void, page_label_shown, (int id, int left, int top, int asksForKey), {
     TassikPage.labelShown(id, left, top, asksForKey);
 });
-EM_JS(void, page_bar, (int left, int top, int width, int height, int fill, int outlined, int outline), {
-    TassikPage.bar(left, top, width, height, fill, outlined !== 0, outline);
+EM_JS(void, page_picture_pixels, (int picture, std::uint32_t* words, int width, int height), {
+    TassikPage.picturePixels(picture, HEAPU32, words >> 2, width, height);
+});
+EM_JS(void, page_label_pixels, (int id, std::uint32_t* words), {
+    TassikPage.labelPixels(id, HEAPU32, words >> 2);
+});
+EM_JS(void, page_put, (const std::uint32_t* rgba, int width, int height, int left, int top, int partWidth, int partHeight), {
+    TassikPage.put(HEAPU8, rgba, width, height, left, top, partWidth, partHeight);
 });
 EM_JS(void, page_end, (int win), { TassikPage.end(win); });
 EM_JS(void, page_button, (int win, int id, int left, int top, int width, int height), {

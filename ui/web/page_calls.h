@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <emscripten/em_macros.h>
 
 // What shell.cpp calls on the page (page_calls.cpp has their JavaScript, shell.js the rest).
@@ -10,14 +12,12 @@ void page_window(int win, int main, int width, int height) EM_IMPORT(page_window
 void page_window_state(int win, const char* caption, int visible, int scale, int full, int r, int g, int b, const char* language) EM_IMPORT(page_window_state);
 void page_picture(int id, const char* name, int masked) EM_IMPORT(page_picture);
 void page_begin(int win, int r, int g, int b) EM_IMPORT(page_begin);
-void page_sprite(int picture, int left, int top, int width, int height) EM_IMPORT(page_sprite);
 void page_label_layout(int id, const char* caption, int arial, int px, int rgb, int bold, int align, int autoSize, int width, int height, int* rect) EM_IMPORT(page_label_layout);
-void page_label(int id, int left, int top) EM_IMPORT(page_label);
-void page_area(int left, int top, int width, int height) EM_IMPORT(page_area);
-void page_area_end() EM_IMPORT(page_area_end);
+void page_picture_pixels(int picture, std::uint32_t* words, int width, int height) EM_IMPORT(page_picture_pixels);
+void page_label_pixels(int id, std::uint32_t* words) EM_IMPORT(page_label_pixels);
+void page_put(const std::uint32_t* rgba, int width, int height, int left, int top, int partWidth, int partHeight) EM_IMPORT(page_put);
 void page_labels_shown() EM_IMPORT(page_labels_shown);
 void page_label_shown(int id, int left, int top, int asksForKey) EM_IMPORT(page_label_shown);
-void page_bar(int left, int top, int width, int height, int fill, int outlined, int outline) EM_IMPORT(page_bar);
 void page_end(int win) EM_IMPORT(page_end);
 void page_button(int win, int id, int left, int top, int width, int height) EM_IMPORT(page_button);
 void page_button_state(int id, const char* caption, int visible) EM_IMPORT(page_button_state);

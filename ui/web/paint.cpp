@@ -121,37 +121,49 @@ void Shell::Paint(WindowEntry& w) {
             !(before.shown == now.shown && before.area == now.area && before.look == now.look))
             labelsChanged = true;
     }
+    const bool wasWhole = w.whole;
     if (w.whole) w.damage.All(client);
     w.whole = false;
     if (w.damage.empty() && !labelsChanged) return;
     w.damage.ClipTo(client);
     w.damage.Coarsen(kPixelsPerArea, 1);
 
+    // The picture is painted here, in WebAssembly, by the painter the other shells share;
+    // the page is handed only the rectangles that changed, as ImageData of the one buffer.
+    const auto width = static_cast<std::size_t>(window.ClientWidth);
+    const auto height = static_cast<std::size_t>(window.ClientHeight);
+    if (w.pixels.size() != width * height) {
+        w.pixels.assign(width * height, 0);
+        w.rgba.assign(width * height, 0);
+        w.painter.Forget();
+    }
+    if (wasWhole) w.painter.Forget();
+    ui::Canvas32 canvas{w.pixels.data(), window.ClientWidth, window.ClientHeight,
+                        window.ClientWidth};
+    if (!source_) {
+        source_ = std::make_unique<Source>();
+        source_->shell = this;
+    }
+    source_->painting = &w;
+    w.painter.Paint(window, canvas, *source_);
+    source_->painting = nullptr;
+    ui::Damage shown = w.painter.damage();
+    shown.Coarsen(kPixelsPerArea, 1);
+
     page_begin(win, window.color.r, window.color.g, window.color.b);
-    for (const ui::Area& a : w.damage) {
-        page_area(a.left, a.top, a.width(), a.height());
-        for (std::size_t i = 0; i < window.elements.size(); ++i) {
-            const ui::Painted& r = w.painted[i];
-            if (!r.shown || !r.area.Meets(a)) continue;
-            const ui::Element& e = *window.elements[i];
-            switch (e.kind) {
-                case ui::ElementKind::Sprite:
-                    page_sprite(w.pictureIds[i], e.Left, e.Top, e.Width, e.Height);
-                    break;
-                case ui::ElementKind::Label:
-                    page_label(w.labels[i].id, e.Left, e.Top);
-                    break;
-                case ui::ElementKind::Bar: {
-                    const auto& b = static_cast<const ui::Bar&>(e);
-                    page_bar(b.Left, b.Top, b.Width, b.Height, Rgb(b.fill), b.outlined ? 1 : 0,
-                             Rgb(b.outline));
-                    break;
-                }
-                case ui::ElementKind::Button:
-                    break;
+    for (const ui::Area& a : shown) {
+        for (int y = a.top; y < a.bottom; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * width;
+            const std::uint32_t* in = w.pixels.data() + row;
+            std::uint32_t* out = w.rgba.data() + row;
+            // 0xAARRGGBB to the bytes R, G, B, A in memory.
+            for (int x = a.left; x < a.right; ++x) {
+                const std::uint32_t p = in[x];
+                out[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
             }
         }
-        page_area_end();
+        page_put(w.rgba.data(), window.ClientWidth, window.ClientHeight, a.left, a.top, a.width(),
+                 a.height());
     }
     // What the labels on show say and where, and which keys they ask for: told again only
     // when a label changed.
@@ -165,6 +177,38 @@ void Shell::Paint(WindowEntry& w) {
         }
     }
     page_end(win);
+}
+
+const ui::Pixels32* Shell::Source::PictureFor(const ui::Picture* picture) {
+    if (picture == nullptr || picture->width <= 0 || picture->height <= 0) return nullptr;
+    auto [it, made] = pictures.try_emplace(picture);
+    Kept& k = it->second;
+    if (made) {
+        k.words.assign(static_cast<std::size_t>(picture->width) * picture->height, 0);
+        page_picture_pixels(shell->PictureId(picture), k.words.data(), picture->width,
+                            picture->height);
+        const bool opaque = std::all_of(k.words.begin(), k.words.end(),
+                                        [](std::uint32_t p) { return (p >> 24) == 255; });
+        k.pixels =
+            ui::Pixels32{k.words.data(), picture->width, picture->height, picture->width, opaque};
+    }
+    return k.pixels.data != nullptr ? &k.pixels : nullptr;
+}
+
+const ui::Pixels32* Shell::Source::TextFor(const ui::Label& label, int& left, int& top) {
+    // The page laid the letters out just before, in Paint(): they are on its layer now.
+    const auto& elements = painting->window->elements;
+    const auto at = std::find(elements.begin(), elements.end(), &label);
+    if (at == elements.end()) return nullptr;
+    const LabelEntry& t = painting->labels[static_cast<std::size_t>(at - elements.begin())];
+    if (t.id < 0 || !t.letters || t.rectWidth <= 0 || t.rectHeight <= 0) return nullptr;
+    Kept& k = letters[t.id];
+    k.words.assign(static_cast<std::size_t>(t.rectWidth) * t.rectHeight, 0);
+    page_label_pixels(t.id, k.words.data());
+    k.pixels = ui::Pixels32{k.words.data(), t.rectWidth, t.rectHeight, t.rectWidth, false};
+    left = t.left;
+    top = t.top;
+    return &k.pixels;
 }
 
 void Shell::Present() {

@@ -66,6 +66,7 @@ class Shell {
     struct TimerEntry;
     struct LabelEntry;
     struct WindowEntry;
+    struct Source;
 
     void Dispatch(const std::function<void()>& handler);
     void Mirror();
@@ -96,6 +97,7 @@ class Shell {
     std::array<ui::ControllerKeys::Pad, 4> pads_{};
     bool pad_game_has_keys_ = true;  // as the page said with the controller's last state
     std::unordered_map<const ui::Picture*, int> pictures_;
+    std::unique_ptr<Source> source_;
     int labels_ = 0;  // the page's numbers given to labels so far
     bool running_ = false;
     bool in_frame_ = false;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "ui/damage.h"
 #include "ui/label_layout.h"
+#include "ui/paint32.h"
 #include "ui/web/shell.h"
 
 // What the shell keeps of each element it mirrors on the page: the files of the shell share it.
@@ -52,6 +54,27 @@ struct Shell::WindowEntry {
     ui::Damage damage;
     bool whole = true;  // the next paint paints everything
     ui::Color color;
+    // The window's picture, painted in WebAssembly: the painter's own pixels (0xAARRGGBB) and
+    // the bytes in the order the page's ImageData wants them, made again only where it changed.
+    ui::WindowPainter painter;
+    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint32_t> rgba;
+};
+
+// The pixels of pictures and of labels' letters, fetched from the page once each: pictures
+// by their sprite sheets, letters from the layer the page laid them out on.
+struct Shell::Source : ui::PaintSource {
+    struct Kept {
+        std::vector<std::uint32_t> words;
+        ui::Pixels32 pixels;
+    };
+    Shell* shell = nullptr;
+    WindowEntry* painting = nullptr;  // the window being painted
+    std::unordered_map<const ui::Picture*, Kept> pictures;
+    std::unordered_map<int, Kept> letters;  // by the page's number of the label
+
+    const ui::Pixels32* PictureFor(const ui::Picture* picture) override;
+    const ui::Pixels32* TextFor(const ui::Label& label, int& left, int& top) override;
 };
 
 }  // namespace ui::web

@@ -3,6 +3,7 @@
 
 const images = new Map();   // picture name -> {sheet, x, y, width, height}
 const pictures = [];        // picture id -> image
+const sheetPixels = new Map();  // sprite sheet -> its pixels, read back once
 const windows = [];         // window id -> its canvases and page parts
 const labels = [];          // label id -> laid-out letters
 const menus = [];           // menu item id -> its entry
@@ -82,14 +83,12 @@ function Exported() {
         windowState,
         picture,
         begin,
-        area,
-        areaEnd,
+        put,
+        picturePixels,
+        labelPixels,
         labelsShown,
         labelShown,
-        sprite,
-        bar,
         labelLayout,
-        label,
         end,
         button,
         buttonState,

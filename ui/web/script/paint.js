@@ -50,26 +50,64 @@ function windowState(id, caption, visible, scale, full, r, g, b, language) {
 
 function picture(id, name) { pictures[id] = images.get(name) || null; }
 
-// A paint of the parts that changed: each area is cleared to the window's colour and the
-// elements that meet it are drawn again inside it, nowhere else.
+// A paint of the parts that changed: the game's WebAssembly paints the window into one buffer
+// and hands over the rectangles that changed in it.
 function begin(id, r, g, b) {
     painting = windows[id];
     painting.background = `rgb(${r},${g},${b})`;
     if (!painting.shown) painting.shown = [];
 }
 
-function area(left, top, width, height) {
-    const ctx = painting.ctx;
-    ctx.save();
-    ctx.beginPath();
-    ctx.rect(left, top, width, height);
-    ctx.clip();
-    ctx.fillStyle = painting.background;
-    ctx.fillRect(left, top, width, height);
-    painting.shown.push([left, top, width, height]);
+function put(heap, at, width, height, left, top, partWidth, partHeight) {
+    // One ImageData over the buffer, made again only when the memory or the buffer moved.
+    let view = painting.buffer;
+    if (!view || view.data.buffer !== heap.buffer || view.at !== at || view.width !== width ||
+        view.height !== height) {
+        view = new ImageData(new Uint8ClampedArray(heap.buffer, at, width * height * 4), width,
+                             height);
+        view.at = at;
+        painting.buffer = view;
+    }
+    painting.ctx.putImageData(view, 0, 0, left, top, partWidth, partHeight);
+    painting.shown.push([left, top, partWidth, partHeight]);
 }
 
-function areaEnd() { painting.ctx.restore(); }
+// A picture's pixels, premultiplied 0xAARRGGBB words, for the game's painter; the sprite
+// sheets are read back once each.
+function picturePixels(id, heap, at, width, height) {
+    const p = pictures[id];
+    if (!p) return;
+    let sheet = sheetPixels.get(p.sheet);
+    if (!sheet) {
+        const c = document.createElement('canvas');
+        c.width = p.sheet.width;
+        c.height = p.sheet.height;
+        const ctx = c.getContext('2d', {willReadFrequently: true});
+        ctx.drawImage(p.sheet, 0, 0);
+        sheet = {data: ctx.getImageData(0, 0, c.width, c.height).data, width: c.width};
+        sheetPixels.set(p.sheet, sheet);
+    }
+    const d = sheet.data;
+    const w = Math.min(width, p.width), h = Math.min(height, p.height);
+    for (let y = 0; y < h; ++y) {
+        for (let x = 0; x < w; ++x) {
+            const i = ((p.y + y) * sheet.width + p.x + x) * 4;
+            const a = d[i + 3];
+            const r = Math.round((d[i] * a) / 255), g = Math.round((d[i + 1] * a) / 255),
+                  b = Math.round((d[i + 2] * a) / 255);
+            heap[at + y * width + x] = ((a << 24) | (r << 16) | (g << 8) | b) >>> 0;
+        }
+    }
+}
+
+// A label's letters as the painter wants them: ink in the label's colour, nothing elsewhere.
+function labelPixels(id, heap, at) {
+    const l = labels[id];
+    if (!l || !l.pixels) return;
+    const d = l.pixels;
+    for (let i = 0, n = l.rect.w * l.rect.h; i < n; ++i)
+        heap[at + i] = d[i * 4 + 3] ? ((255 << 24) | (d[i * 4] << 16) | (d[i * 4 + 1] << 8) | d[i * 4 + 2]) >>> 0 : 0;
+}
 
 // The labels on show are told again, after any of them changed.
 function labelsShown() {
@@ -84,29 +122,6 @@ function labelShown(id, left, top, asksForKey) {
     painting.letters.push([left + l.rect.x, top + l.rect.y, l.rect.w, l.rect.h]);
     painting.said.push(l.caption);
     if (asksForKey) painting.asked.add(asksForKey);
-}
-
-function sprite(id, left, top, width, height) {
-    const p = pictures[id];
-    if (!p) return;
-    // The picture sits at the sprite's corner at its own size; the sprite's rectangle clips it.
-    const w = Math.min(width, p.width), h = Math.min(height, p.height);
-    painting.ctx.drawImage(p.sheet, p.x, p.y, w, h, left, top, w, h);
-}
-
-function bar(left, top, width, height, fill, outlined, outline) {
-    const ctx = painting.ctx;
-    if (!outlined) {
-        ctx.fillStyle = css(fill);
-        ctx.fillRect(left, top, width, height);
-        return;
-    }
-    ctx.fillStyle = css(outline);
-    ctx.fillRect(left, top, width, height);
-    if (width > 2 && height > 2) {
-        ctx.fillStyle = css(fill);
-        ctx.fillRect(left + 1, top + 1, width - 2, height - 2);
-    }
 }
 
 function FontOf(px, bold) {
@@ -167,6 +182,7 @@ function labelLayout(id, caption, arial, px, rgb, bold, align, autoSize, width, 
     }
     ctx.putImageData(pixels, 0, 0);
     label.layer = layer;
+    label.pixels = d;
     return {...rect, layer: true};
 }
 
@@ -187,12 +203,6 @@ function Wrap(text, width) {
         out.push(line);
     }
     return out;
-}
-
-function label(id, left, top) {
-    const l = labels[id];
-    if (!l || !l.layer) return;
-    painting.ctx.drawImage(l.layer, left + l.rect.x, top + l.rect.y);
 }
 
 function end(id) {
