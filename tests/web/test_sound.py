@@ -80,7 +80,10 @@ class SoundTest(BrowserCase):
         self.key(page, "ShiftLeft", "Shift", 16, down=False)
         self.key(page, "ControlLeft", "Control", 17)  # a drop
         self.key(page, "ControlLeft", "Control", 17, down=False)
-        page.wait_for("TassikPage.askMixer().then(m => m.starts >= 2)")
+        # The cues reach the audio thread by message, before its next block is played: wait
+        # for that block too.
+        page.wait_for("TassikPage.askMixer().then(m => m.starts >= 2 && m.position > "
+                      f"{before['position']})")
         after = page.eval("TassikPage.askMixer()")
         self.assertGreater(after["position"], before["position"], "the context plays on")
 
