@@ -100,10 +100,19 @@ void Shell::OnSmallWindowClose(ui::Window& window) {
 void Shell::OnPainted(const ui::Window& window) {
     if (main_ == nullptr || main_->window != &window) return;
     frame_log_.Painted(QtPlatform::MonotonicMicros());
-    if (gamepad_ == nullptr && !gamepad_asked_) {
-        gamepad_asked_ = true;
-        QTimer::singleShot(0, this, [this] { gamepad(); });
+    if (!devices_asked_) {
+        devices_asked_ = true;
+        QTimer::singleShot(0, this, [this] {
+            audio();
+            gamepad();
+        });
     }
+}
+
+Audio* Shell::audio() {
+    if (audio_ == nullptr && main_ != nullptr && !main_closed_)
+        audio_ = std::make_unique<Audio>(*main_->window);
+    return audio_.get();
 }
 
 Gamepad* Shell::gamepad() {

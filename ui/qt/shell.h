@@ -64,8 +64,9 @@ class Shell : public QObject {
     // Made when first asked for, or once the first picture is on screen: looking for
     // controllers takes time the first picture need not wait for.
     Gamepad* gamepad();
-    // The main window's cues, heard.
-    Audio* audio() const { return audio_.get(); }
+    // The main window's cues, heard. Made when first asked for, or once the first picture is
+    // on screen: looking for a sound device can take a tenth of a second.
+    Audio* audio();
 
     // Views for tests and tools.
     QMainWindow* mainWindow() const;
@@ -131,7 +132,7 @@ class Shell : public QObject {
     bool menu_hold_ = false;  // frames wait for the open menu to close
     bool alt_alone_ = false;  // Alt is down and no other key went down since
     bool main_closed_ = false;
-    bool gamepad_asked_ = false;  // its making is on its way
+    bool devices_asked_ = false;  // the sound device and the controllers are on their way
     FrameLog frame_log_;
 };
 

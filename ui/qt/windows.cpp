@@ -14,7 +14,6 @@
 #include <cmath>
 
 #include "ui/fit.h"
-#include "ui/qt/audio.h"
 #include "ui/qt/client_view.h"
 #include "ui/qt/convert.h"
 #include "ui/qt/desktop_keys.h"
@@ -98,7 +97,6 @@ void Shell::AddMainWindow(ui::Window& window) {
     repeat_timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(repeat_timer_, &QTimer::timeout, [this] { keys_.Repeat(); });
     keys_.SetRate(DesktopRepeatRate());
-    audio_ = std::make_unique<Audio>(window);
     Mirror();
 }
 
