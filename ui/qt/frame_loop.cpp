@@ -21,21 +21,11 @@ constexpr long long kPixelsPerRequest = 16384;
 }  // namespace
 
 void Shell::Dispatch(std::function<void()> handler) {
-    if (in_frame_) {
-        deferred_.push_back(std::move(handler));
-        return;
-    }
-    handler();
-    Mirror();
+    held_.Dispatch(std::move(handler));
 }
 
 void Shell::RunDeferred() {
-    while (!deferred_.empty() && !in_frame_) {
-        std::function<void()> next = std::move(deferred_.front());
-        deferred_.erase(deferred_.begin());
-        next();
-        Mirror();
-    }
+    held_.RunHeld();
 }
 
 void Shell::RunFrame() {

@@ -9,6 +9,7 @@
 
 #include "ui/element.h"
 #include "ui/frame_log.h"
+#include "ui/held_handlers.h"
 #include "ui/qt/keys.h"
 #include "ui/qt/menus.h"
 #include "ui/qt/render.h"
@@ -125,8 +126,8 @@ class Shell : public QObject {
     QTimer* repeat_timer_ = nullptr;  // the next made-up key repeat
     std::unique_ptr<Gamepad> gamepad_;
     std::unique_ptr<Audio> audio_;
-    std::vector<std::function<void()>> deferred_;
     bool in_frame_ = false;
+    ui::HeldHandlers held_{in_frame_, [this] { Mirror(); }};
     bool presented_ = false;
     bool idle_paused_ = false;
     bool menu_hold_ = false;  // frames wait for the open menu to close

@@ -205,22 +205,11 @@ void Shell::AddWindow(ui::Window& window) {
 // --- handlers and mirroring ------------------------------------------------------------------
 
 void Shell::Dispatch(std::function<void()> handler) {
-    if (in_frame_) {
-        // Nothing of the game runs inside a frame: what arrives during one waits for its end.
-        deferred_.push_back(std::move(handler));
-        return;
-    }
-    handler();
-    Mirror();
+    held_.Dispatch(std::move(handler));
 }
 
 void Shell::RunDeferred() {
-    while (!deferred_.empty() && !in_frame_) {
-        std::function<void()> next = std::move(deferred_.front());
-        deferred_.erase(deferred_.begin());
-        next();
-        Mirror();
-    }
+    held_.RunHeld();
 }
 
 void Shell::Mirror() {

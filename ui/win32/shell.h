@@ -11,6 +11,7 @@
 
 #include "ui/element.h"
 #include "ui/frame_log.h"
+#include "ui/held_handlers.h"
 #include "ui/held_keys.h"
 #include "ui/win32/audio.h"
 #include "ui/win32/gamepad.h"
@@ -118,10 +119,10 @@ class Shell {
     HWND tooltip_ = nullptr;
     std::wstring hint_;
     unsigned pad_polls_ = 0;
-    std::vector<std::function<void()>> deferred_;
     FrameLog frame_log_;
     std::FILE* key_log_ = nullptr;
     bool in_frame_ = false;
+    ui::HeldHandlers held_{in_frame_, [this] { Mirror(); }};
     bool presented_ = false;
     bool menu_open_ = false;
     bool main_closed_ = false;
