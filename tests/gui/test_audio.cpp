@@ -21,6 +21,7 @@
 #include "sound/mixer.h"
 #include "tests/core/program_fixture.h"
 #include "ui/qt/audio.h"
+#include "ui/qt/sdl.h"
 #include "ui/qt/shell.h"
 #include "ui/vkeys.h"
 
@@ -210,6 +211,8 @@ TEST(DesktopSound, NoDeviceGivesARunningSilentGameAndNothingOnStderr) {
         shell.AddMainWindow(f);
         const auto took = std::chrono::steady_clock::now() - t0;
         open = shell.audio()->open();
+        // Nothing holds SDL and the libraries it brought for a device that is not there.
+        EXPECT_FALSE(ui::qt::SdlIsOpen());
         f.NewGame1.Click();
         shell.Mirror();
         program.KeyDown(ui::VK_CONTROL);

@@ -1,8 +1,7 @@
 #include "ui/qt/audio.h"
 
-#include <SDL2/SDL.h>
-
 #include "ui/qt/platform.h"
+#include "ui/qt/sdl.h"
 
 #if defined(__unix__)
 #include <fcntl.h>
@@ -56,9 +55,14 @@ Audio::Audio(ui::Window& window)
     mixer_->onStartContext = this;
     {
         QuietStderr quiet;
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        sdl_ = OpenSdl();
+        if (sdl_ == nullptr) return;
+        sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // The audio part on its own: its failure leaves the game controllers as they are.
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            sdl_.reset();
+            return;
+        }
         SDL_AudioSpec want{};
         want.freq = kRate;
         want.format = AUDIO_S16SYS;
@@ -69,13 +73,14 @@ Audio::Audio(ui::Window& window)
         SDL_AudioSpec have{};
         // SDL converts where the device wants another format, so the mixer always makes
         // these.
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        device_ = sdl_->OpenAudioDevice(nullptr, 0, &want, &have, 0);
         if (device_ == 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            sdl_->QuitSubSystem(SDL_INIT_AUDIO);
+            sdl_.reset();
             return;
         }
     }
-    if (const char* d = SDL_GetCurrentAudioDriver()) driver_ = d;
+    if (const char* d = sdl_->GetCurrentAudioDriver()) driver_ = d;
     for (ui::Cue* c : window_.cues) {
         const int id = bank_->Find(c->Name);
         sound::Mixer* m = mixer_.get();
@@ -93,9 +98,10 @@ std::uint64_t Audio::Close() {
     if (device_ != 0) {
         for (ui::Cue* c : window_.cues)
             c->OnPlay = nullptr;
-        SDL_CloseAudioDevice(device_);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl_->CloseAudioDevice(device_);
+        sdl_->QuitSubSystem(SDL_INIT_AUDIO);
         device_ = 0;
+        sdl_.reset();
     }
     return mixer_->position();
 }
@@ -105,7 +111,7 @@ void Audio::Mirror() {
     enabled_ = window_.sound;
     mixer_->SetEnabled(enabled_);
     // Off, nothing is sent to the device at all.
-    SDL_PauseAudioDevice(device_, enabled_ ? 0 : 1);
+    sdl_->PauseAudioDevice(device_, enabled_ ? 0 : 1);
 }
 
 void Audio::Fill(void* self, std::uint8_t* stream, int len) {

@@ -12,6 +12,10 @@
 #include "ui/element.h"
 
 namespace ui::qt {
+struct Sdl;
+}
+
+namespace ui::qt {
 
 // The window's cues, heard: SDL's audio part alone (started on its own, so that where it
 // fails the game controllers are not touched) plays the mixer at 22050 Hz, mono, 16 bits,
@@ -53,6 +57,7 @@ class Audio {
     static void OnStart(void* self, const sound::Mixer::Started& s);
 
     ui::Window& window_;
+    std::shared_ptr<const Sdl> sdl_;  // held while the device is open
     std::unique_ptr<sound::Bank> bank_;
     std::unique_ptr<sound::Mixer> mixer_;
     std::uint32_t device_ = 0;

@@ -1,6 +1,6 @@
 #include "ui/qt/gamepad.h"
 
-#include <SDL2/SDL.h>
+#include "ui/qt/sdl.h"
 
 #include <algorithm>
 #include <utility>
@@ -22,12 +22,17 @@ struct Gamepad::Pad {
 Gamepad::Gamepad(KeyHandler onKey, int pollIntervalMs) : keys_(std::move(onKey)) {
     // Qt owns the process's signals, and SDL gets no video: it must not open a second
     // connection to the window system or take over Ctrl+C.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl_ = OpenSdl();
+    if (sdl_ == nullptr) return;
+    sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Buttons by where they sit, not by what is printed on them: on a Nintendo layout the
     // south button still spits.
-    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
-    available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (!available_) return;
+    sdl_->SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    available_ = sdl_->InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!available_) {
+        sdl_.reset();
+        return;
+    }
     // Controllers already plugged in announce themselves with the first poll, like new ones.
     if (pollIntervalMs > 0) {
         poll_ms_ = pollIntervalMs;
@@ -45,9 +50,9 @@ Gamepad::~Gamepad() {
     timer_.reset();
     if (!available_) return;
     for (auto& pad : pads_)
-        SDL_GameControllerClose(pad->controller);
+        sdl_->GameControllerClose(pad->controller);
     pads_.clear();
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 Gamepad::Pad* Gamepad::Find(int instanceId) {
@@ -58,9 +63,9 @@ Gamepad::Pad* Gamepad::Find(int instanceId) {
 }
 
 void Gamepad::Open(int deviceIndex) {
-    const int instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    const int instance = sdl_->JoystickGetDeviceInstanceID(deviceIndex);
     if (instance < 0 || Find(instance) != nullptr) return;
-    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController* controller = sdl_->GameControllerOpen(deviceIndex);
     if (controller == nullptr) return;
     auto pad = std::make_unique<Pad>();
     pad->controller = controller;
@@ -72,7 +77,7 @@ void Gamepad::Close(int instanceId) {
     Pad* pad = Find(instanceId);
     if (pad == nullptr) return;
     keys_.Unplug(pad->keys);
-    SDL_GameControllerClose(pad->controller);
+    sdl_->GameControllerClose(pad->controller);
     pads_.erase(std::find_if(pads_.begin(), pads_.end(),
                              [pad](const std::unique_ptr<Pad>& p) { return p.get() == pad; }));
 }
@@ -91,8 +96,8 @@ void Gamepad::Poll() {
         {SDL_CONTROLLER_BUTTON_START, ui::ControllerKeys::kStart},
     };
     SDL_Event e;
-    SDL_PumpEvents();
-    while (SDL_PollEvent(&e) == 1) {
+    sdl_->PumpEvents();
+    while (sdl_->PollEvent(&e) == 1) {
         switch (e.type) {
             case SDL_CONTROLLERDEVICEADDED:
                 Open(e.cdevice.which);

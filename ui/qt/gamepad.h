@@ -9,6 +9,8 @@
 
 namespace ui::qt {
 
+struct Sdl;
+
 // Game controllers through SDL, mapped to keys by ui::ControllerKeys. Only the game-controller part
 // of SDL is started, for input alone: the window, painting and menus stay with Qt. Controllers may
 // come and go at any time. Where SDL cannot start, there simply is no controller.
@@ -48,6 +50,7 @@ class Gamepad {
     void Close(int instanceId);
     Pad* Find(int instanceId);
 
+    std::shared_ptr<const Sdl> sdl_;  // held while the controller part runs
     ui::ControllerKeys keys_;
     bool available_ = false;
     std::vector<std::unique_ptr<Pad>> pads_;

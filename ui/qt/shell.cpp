@@ -1,12 +1,14 @@
 #include "ui/qt/shell.h"
 
 #include <QApplication>
+#include <QFileSystemWatcher>
 #include <QMainWindow>
 #include <QTimer>
 
 #include "ui/qt/audio.h"
 #include "ui/qt/client_view.h"
 #include "ui/qt/convert.h"
+#include "ui/qt/devices.h"
 #include "ui/qt/gamepad.h"
 #include "ui/qt/platform.h"
 #include "ui/qt/window_entry.h"
@@ -33,6 +35,7 @@ Shell::Shell(QtPlatform* platform)
 Shell::~Shell() {
     if (platform_ != nullptr) platform_->SetPresentHook({});
     if (qApp != nullptr) qApp->removeEventFilter(this);
+    input_watch_.reset();
     gamepad_.reset();
     audio_.reset();
     timers_.StopAll();
@@ -102,11 +105,36 @@ void Shell::OnPainted(const ui::Window& window) {
     frame_log_.Painted(QtPlatform::MonotonicMicros());
     if (!devices_asked_) {
         devices_asked_ = true;
-        QTimer::singleShot(0, this, [this] {
-            audio();
+        QTimer::singleShot(0, this, [this] { LookForDevices(); });
+    }
+}
+
+void Shell::LookForDevices() {
+    if (MaySoundDeviceBeThere()) audio();
+    if (gamepad_ != nullptr) return;
+    if (MayControllerBeThere())
+        gamepad();
+    else
+        WatchForControllers();
+}
+
+void Shell::WatchForControllers() {
+    if (input_watch_ != nullptr || main_closed_) return;
+    const std::string folder = InputDeviceFolder();
+    if (folder.empty()) return;
+    input_watch_ = std::make_unique<QFileSystemWatcher>(QStringList{Utf8(folder)});
+    QObject::connect(input_watch_.get(), &QFileSystemWatcher::directoryChanged, this, [this] {
+        // The device manager gives a new node its owner and mode a moment after it appears.
+        constexpr int kSettleMs = 300;
+        QTimer::singleShot(kSettleMs, this, [this] {
+            if (gamepad_ != nullptr || input_watch_ == nullptr) return;
+            const QString now = Utf8(InputDeviceFolder());
+            if (!input_watch_->directories().contains(now)) input_watch_->addPath(now);
+            if (!MayControllerBeThere()) return;
+            input_watch_.release()->deleteLater();
             gamepad();
         });
-    }
+    });
 }
 
 Audio* Shell::audio() {

@@ -16,6 +16,7 @@
 #include "ui/qt/timers.h"
 
 class QAction;
+class QFileSystemWatcher;
 class QMainWindow;
 class QPushButton;
 class QTimer;
@@ -68,6 +69,9 @@ class Shell : public QObject {
     // The main window's cues, heard. Made when first asked for, or once the first picture is
     // on screen: looking for a sound device can take a tenth of a second.
     Audio* audio();
+    // Once the first picture is on screen: the sound device where one may be there, the
+    // controllers where one is plugged in, and else a watch for the first to come.
+    void LookForDevices();
 
     // Views for tests and tools.
     QMainWindow* mainWindow() const;
@@ -98,6 +102,7 @@ class Shell : public QObject {
     void Present();
     void PaintWindow(WindowEntry& w);
     void MirrorWindow(WindowEntry& w);
+    void WatchForControllers();
     void SetFullScreen(WindowEntry& w, bool on);
     void SendKey(int vk, bool down);
     void ScheduleRepeat();
@@ -126,6 +131,7 @@ class Shell : public QObject {
     QTimer* repeat_timer_ = nullptr;  // the next made-up key repeat
     std::unique_ptr<Gamepad> gamepad_;
     std::unique_ptr<Audio> audio_;
+    std::unique_ptr<QFileSystemWatcher> input_watch_;  // for the first controller to come
     bool in_frame_ = false;
     ui::HeldHandlers held_{in_frame_, [this] { Mirror(); }};
     bool presented_ = false;
