@@ -4,11 +4,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
-#include <QImage>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -49,14 +47,10 @@ class MainFrame : public QMainWindow {
 // hands the window system every size as raw pixels, kept in the program's memory too: the
 // page's 192 and 512 and the launchers' 256 would cost megabytes and start-up time for
 // nothing (launchers take theirs from the installed icon files).
-// Each decoded as PNG outright: an icon file of a name alone would have every image-format
-// plugin loaded to be asked whether it is theirs.
 QIcon ApplicationIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128}) {
-        const QImage image(QStringLiteral(":/assets/icons/tassik-%1.png").arg(size), "PNG");
-        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
-    }
+    for (const int size : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/assets/icons/tassik-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 
