@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <array>
 #include <random>
 
 #include "tests/core/program_fixture.h"
@@ -48,6 +49,8 @@ TEST(WindowPainter, PaintingOnlyTheChangesGivesThePictureOfAFreshPaintThroughEve
             program.Frame();
             renderer.Paint(painter, f, picture);
             painted += painter.damage().size();
+            // Pictures no longer shown are let go of far more often than the shell does.
+            if (frame % 16 == 0) renderer.DropUnused(std::array<const ui::Window*, 1>{&f});
             // A fresh paint every few frames keeps the test quick; the changes pile up between.
             if (frame % 7 == 0) {
                 const QImage fresh = ui::qt::Renderer().Render(f);
@@ -89,6 +92,57 @@ TEST(WindowPainter, AFrameThatChangesNothingPaintsNothingAndAMoveOnlyTheTwoPlace
     EXPECT_EQ(*painter.damage().begin(), before);
     EXPECT_EQ(*(painter.damage().begin() + 1), place());
     EXPECT_EQ(FirstDifference(picture, ui::qt::Renderer().Render(f)), "");
+}
+
+// A picture no sprite shows goes after a round, one still shown stays, and one shown again is
+// read afresh: the picture is the same as a fresh paint's all the way.
+TEST(WindowPainter, PicturesNoLongerShownAreLetGoOfAndReadAgainWhenShownOnceMore) {
+    const ui::Picture a{"ant01", 32, 32, ui::Picture::Kind::Masked};
+    const ui::Picture b{"ant19", 32, 32, ui::Picture::Kind::Masked};
+    const ui::Picture c{"ant31", 32, 32, ui::Picture::Kind::Masked};
+    const ui::Picture title{"alkukuv", 408, 241, ui::Picture::Kind::Opaque};
+    ui::Window w;
+    w.ClientWidth = 96;
+    w.ClientHeight = 48;
+    w.color = ui::colors::Black;
+    ui::Sprite s1, s2, ground;
+    ground.Width = 96;
+    ground.Height = 48;
+    ground.SetPicture(&title);
+    for (ui::Sprite* s : {&s1, &s2}) {
+        s->Width = s->Height = 32;
+        s->Top = 8;
+    }
+    s2.Left = 48;
+    s1.SetPicture(&a);
+    s2.SetPicture(&b);
+    w.elements = {&ground, &s1, &s2};
+
+    ui::qt::Renderer renderer;
+    ui::WindowPainter painter;
+    QImage picture(w.ClientWidth, w.ClientHeight, QImage::Format_RGB32);
+    const std::array<const ui::Window*, 1> windows{&w};
+    auto same = [&] { return FirstDifference(picture, ui::qt::Renderer().Render(w)); };
+
+    renderer.Paint(painter, w, picture);
+    ASSERT_EQ(renderer.pictures().size(), 3u);
+    s2.Visible = false;
+    s1.SetPicture(&c);
+    renderer.Paint(painter, w, picture);
+    EXPECT_EQ(same(), "");
+    renderer.DropUnused(windows);
+    EXPECT_EQ(renderer.pictures().size(), 4u) << "all were in use in this round";
+    renderer.DropUnused(windows);
+    EXPECT_EQ(renderer.pictures().size(), 2u) << "only the ground and c are shown";
+
+    s2.Visible = true;  // b again, read afresh
+    s1.SetPicture(&a);  // and a
+    renderer.Paint(painter, w, picture);
+    EXPECT_EQ(same(), "");
+    EXPECT_EQ(renderer.pictures().size(), 4u);
+    s1.Left = 24;
+    renderer.Paint(painter, w, picture);
+    EXPECT_EQ(same(), "");
 }
 
 }  // namespace

@@ -18,6 +18,10 @@ namespace {
 // cheaper as one rectangle.
 constexpr long long kPixelsPerRequest = 16384;
 
+// How many frames a picture may go unshown, at the least, before its pixels are let go of:
+// one to five seconds. Reading one again when it comes back takes a millisecond at most.
+constexpr unsigned kFramesToKeepPictures = 64;
+
 }  // namespace
 
 void Shell::Dispatch(std::function<void()> handler) {
@@ -67,6 +71,13 @@ void Shell::RunFrame() {
 void Shell::Present() {
     if (main_ == nullptr) return;
     PaintWindow(*main_);
+    if (++frames_since_keep_ >= kFramesToKeepPictures) {
+        frames_since_keep_ = 0;
+        std::vector<const ui::Window*> shown;
+        for (const auto& w : windows_)
+            shown.push_back(w->window);
+        renderer_.DropUnused(shown);
+    }
     // Only what changed goes to the window system: a frame of play changes little of the
     // field, and at a large scale every pixel shown costs. Each rectangle handed on costs a
     // request and a round of the window system's work as well, so near ones go as one.

@@ -53,15 +53,21 @@ const QImage* PictureCache::Find(const ui::Picture* picture) {
     if (it == images_.end()) {
         const QString path =
             QStringLiteral(":/assets/") + Utf8(picture->name) + QStringLiteral(".png");
-        it = images_.emplace(picture, Converted(picture, QImage(path))).first;
+        it = images_.emplace(picture, Entry{Converted(picture, QImage(path))}).first;
     }
-    return it->second.isNull() ? nullptr : &it->second;
+    it->second.round = round_;
+    return it->second.image.isNull() ? nullptr : &it->second.image;
 }
 
 void PictureCache::Set(const ui::Picture* picture, QImage image) {
     if (picture == nullptr) return;
-    images_[picture] = Converted(picture, std::move(image));
+    images_[picture] = Entry{Converted(picture, std::move(image)), round_, true};
     ++generation_;
+}
+
+void PictureCache::Keep(const ui::Picture* picture) {
+    auto it = images_.find(picture);
+    if (it != images_.end()) it->second.round = round_;
 }
 
 QFont FontFor(const ui::Font& f) {

@@ -31,9 +31,34 @@ class PictureCache {
     // Counts the pictures given new pixels by Set().
     std::uint32_t generation() const { return generation_; }
 
+    // A round of keeping only what is in use: the pictures found since the last round, and
+    // those Keep() is told of, stay; the rest of what was read from the embedded files goes,
+    // and is read again should it be asked for. Pictures given by Set() always stay.
+    void Keep(const ui::Picture* picture);
+    // Ends the round; calls `dropped` for every picture that went.
+    template <typename F>
+    void DropUnkept(F dropped) {
+        for (auto it = images_.begin(); it != images_.end();) {
+            if (!it->second.given && it->second.round != round_) {
+                dropped(it->first);
+                it = images_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        ++round_;
+    }
+    std::size_t size() const { return images_.size(); }
+
   private:
-    std::unordered_map<const ui::Picture*, QImage> images_;
+    struct Entry {
+        QImage image;
+        std::uint32_t round = 0;  // the last round it was in use
+        bool given = false;       // by Set()
+    };
+    std::unordered_map<const ui::Picture*, Entry> images_;
     std::uint32_t generation_ = 0;
+    std::uint32_t round_ = 0;
 };
 
 // The font a label asks for. The window system's 13-pixel font is a sans-serif; Arial is
@@ -57,6 +82,20 @@ class Renderer : private ui::PaintSource {
     QRect LabelRect(const ui::Label& label);
 
     PictureCache& pictures() { return pictures_; }
+    // Lets go of the pixels of pictures that no visible sprite of `windows` has shown, and
+    // none has taken, since the last call: a level's ground and the title need not stay in
+    // memory for the rest of the game. What a painter keeps is never let go of, since a
+    // sprite it painted still shows it.
+    template <typename Windows>
+    void DropUnused(const Windows& windows) {
+        for (const ui::Window* w : windows) {
+            for (const ui::Element* e : w->elements) {
+                if (e != nullptr && e->Visible && e->kind == ui::ElementKind::Sprite)
+                    pictures_.Keep(static_cast<const ui::Sprite*>(e)->picture);
+            }
+        }
+        pictures_.DropUnkept([this](const ui::Picture* p) { picture_pixels_.erase(p); });
+    }
 
   private:
     // A label's letters, laid out once per caption, font and size, on a transparent layer.

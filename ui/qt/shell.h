@@ -139,7 +139,8 @@ class Shell : public QObject {
     bool menu_hold_ = false;  // frames wait for the open menu to close
     bool alt_alone_ = false;  // Alt is down and no other key went down since
     bool main_closed_ = false;
-    bool devices_asked_ = false;  // the sound device and the controllers are on their way
+    unsigned frames_since_keep_ = 0;  // frames since the pictures in use were last sorted out
+    bool devices_asked_ = false;      // the sound device and the controllers are on their way
     FrameLog frame_log_;
 };
 
