@@ -20,6 +20,7 @@
 
 #include "sound/mixer.h"
 #include "tests/core/program_fixture.h"
+#include "tests/gui/scoped_env.h"
 #include "ui/qt/audio.h"
 #include "ui/qt/sdl.h"
 #include "ui/qt/shell.h"
@@ -29,31 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Environment variables for one test, put back as they were afterwards.
-class Env {
-  public:
-    void Set(const char* name, const std::string& value) {
-        const char* old = std::getenv(name);
-        saved_.push_back({name, old != nullptr, old != nullptr ? old : ""});
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~Env() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->had)
-                ::setenv(it->name, it->value.c_str(), 1);
-            else
-                ::unsetenv(it->name);
-        }
-    }
-
-  private:
-    struct Saved {
-        const char* name;
-        bool had;
-        std::string value;
-    };
-    std::vector<Saved> saved_;
-};
+using Env = testing_support::ScopedEnv;
 
 std::vector<std::int16_t> ReadSamples(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -33,19 +33,20 @@ constexpr int kBitsPerWord = 8 * sizeof(unsigned long);
 
 }  // namespace
 
-bool MaySoundDeviceBeThere() {
+bool MaySoundDeviceBeThere(const std::string& root) {
 #if defined(__linux__)
     // Told where to play, SDL is asked whatever the rest says.
     for (const char* name : {"SDL_AUDIODRIVER", "AUDIODEV", "PULSE_SERVER", "PIPEWIRE_REMOTE",
                              "JACK_DEFAULT_SERVER", "ALSA_CONFIG_PATH"}) {
         if (Set(name)) return true;
     }
-    std::vector<fs::path> places = {"/dev/snd", "/dev/dsp", "/etc/asound.conf", "/run/pulse/native",
-                                    "/var/run/pulse/native"};
+    const fs::path top(root);
+    std::vector<fs::path> places = {top / "dev/snd", top / "dev/dsp", top / "etc/asound.conf",
+                                    top / "run/pulse/native", top / "var/run/pulse/native"};
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     const fs::path run = runtime != nullptr && *runtime != '\0'
                              ? fs::path(runtime)
-                             : fs::path("/run/user") / std::to_string(::getuid());
+                             : top / "run/user" / std::to_string(::getuid());
     places.push_back(run / "pulse" / "native");
     places.push_back(run / "pipewire-0");
     if (const char* home = std::getenv("HOME")) places.push_back(fs::path(home) / ".asoundrc");
@@ -54,6 +55,7 @@ bool MaySoundDeviceBeThere() {
     }
     return false;
 #else
+    (void)root;
     return true;
 #endif
 }
@@ -79,9 +81,8 @@ bool HasControllerButtons(const std::string& keyCapabilities) {
     return false;
 }
 
-bool MayControllerBeThere() {
+bool MayControllerBeThere(const std::string& classes) {
 #if defined(__linux__)
-    const fs::path classes = "/sys/class/input";
     std::error_code e;
     if (!fs::is_directory(classes, e)) return Exists("/dev/input");
     for (const auto& entry : fs::directory_iterator(classes, e)) {
@@ -95,6 +96,7 @@ bool MayControllerBeThere() {
     }
     return false;
 #else
+    (void)classes;
     return true;
 #endif
 }

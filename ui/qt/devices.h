@@ -10,11 +10,12 @@ namespace ui::qt {
 // device is there to be had.
 
 // A sound server's socket, an ALSA or OSS device, a configuration of ALSA's own, or an
-// environment that names a driver or a server.
-bool MaySoundDeviceBeThere();
+// environment that names a driver or a server. `root` stands for the file system's root.
+bool MaySoundDeviceBeThere(const std::string& root = "/");
 
-// An input device that reports a joystick's or a game pad's buttons.
-bool MayControllerBeThere();
+// An input device that reports a joystick's or a game pad's buttons, among the kernel's input
+// classes (`classes`, normally /sys/class/input).
+bool MayControllerBeThere(const std::string& classes = "/sys/class/input");
 
 // The folder whose changes tell that an input device came or went ("" where there is none to
 // watch).
