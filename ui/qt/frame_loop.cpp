@@ -18,10 +18,6 @@ namespace {
 // cheaper as one rectangle.
 constexpr long long kPixelsPerRequest = 16384;
 
-// How many frames a picture may go unshown, at the least, before its pixels are let go of:
-// one to five seconds. Reading one again when it comes back takes a millisecond at most.
-constexpr unsigned kFramesToKeepPictures = 64;
-
 }  // namespace
 
 void Shell::Dispatch(std::function<void()> handler) {
@@ -71,7 +67,7 @@ void Shell::RunFrame() {
 void Shell::Present() {
     if (main_ == nullptr) return;
     PaintWindow(*main_);
-    if (++frames_since_keep_ >= kFramesToKeepPictures) {
+    if (++frames_since_keep_ >= ui::PictureRounds::kFrames) {
         frames_since_keep_ = 0;
         std::vector<const ui::Window*> shown;
         for (const auto& w : windows_)

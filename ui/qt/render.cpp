@@ -53,21 +53,17 @@ const QImage* PictureCache::Find(const ui::Picture* picture) {
     if (it == images_.end()) {
         const QString path =
             QStringLiteral(":/assets/") + Utf8(picture->name) + QStringLiteral(".png");
-        it = images_.emplace(picture, Entry{Converted(picture, QImage(path))}).first;
+        it = images_.emplace(picture, Converted(picture, QImage(path))).first;
     }
-    it->second.round = round_;
-    return it->second.image.isNull() ? nullptr : &it->second.image;
+    rounds_.Used(picture);
+    return it->second.isNull() ? nullptr : &it->second;
 }
 
 void PictureCache::Set(const ui::Picture* picture, QImage image) {
     if (picture == nullptr) return;
-    images_[picture] = Entry{Converted(picture, std::move(image)), round_, true};
+    images_[picture] = Converted(picture, std::move(image));
+    rounds_.Pin(picture);
     ++generation_;
-}
-
-void PictureCache::Keep(const ui::Picture* picture) {
-    auto it = images_.find(picture);
-    if (it != images_.end()) it->second.round = round_;
 }
 
 QFont FontFor(const ui::Font& f) {

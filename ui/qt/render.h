@@ -13,6 +13,7 @@
 #include "ui/element.h"
 #include "ui/label_layout.h"
 #include "ui/paint32.h"
+#include "ui/picture_rounds.h"
 
 class QPainter;
 
@@ -31,34 +32,23 @@ class PictureCache {
     // Counts the pictures given new pixels by Set().
     std::uint32_t generation() const { return generation_; }
 
-    // A round of keeping only what is in use: the pictures found since the last round, and
-    // those Keep() is told of, stay; the rest of what was read from the embedded files goes,
-    // and is read again should it be asked for. Pictures given by Set() always stay.
-    void Keep(const ui::Picture* picture);
-    // Ends the round; calls `dropped` for every picture that went.
-    template <typename F>
-    void DropUnkept(F dropped) {
-        for (auto it = images_.begin(); it != images_.end();) {
-            if (!it->second.given && it->second.round != round_) {
-                dropped(it->first);
-                it = images_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        ++round_;
+    // Lets go of the pixels of pictures not in use in this round (ui/picture_rounds.h);
+    // `dropped` is called for each.
+    template <typename Windows, typename Dropped>
+    void EndRound(const Windows& windows, Dropped dropped) {
+        for (const ui::Window* w : windows)
+            rounds_.UsedBy(*w);
+        rounds_.EndRound([&](const ui::Picture* p) {
+            images_.erase(p);
+            dropped(p);
+        });
     }
     std::size_t size() const { return images_.size(); }
 
   private:
-    struct Entry {
-        QImage image;
-        std::uint32_t round = 0;  // the last round it was in use
-        bool given = false;       // by Set()
-    };
-    std::unordered_map<const ui::Picture*, Entry> images_;
+    std::unordered_map<const ui::Picture*, QImage> images_;
+    ui::PictureRounds rounds_;
     std::uint32_t generation_ = 0;
-    std::uint32_t round_ = 0;
 };
 
 // The font a label asks for. The window system's 13-pixel font is a sans-serif; Arial is
@@ -83,18 +73,10 @@ class Renderer : private ui::PaintSource {
 
     PictureCache& pictures() { return pictures_; }
     // Lets go of the pixels of pictures that no visible sprite of `windows` has shown, and
-    // none has taken, since the last call: a level's ground and the title need not stay in
-    // memory for the rest of the game. What a painter keeps is never let go of, since a
-    // sprite it painted still shows it.
+    // none has taken, since the last call.
     template <typename Windows>
     void DropUnused(const Windows& windows) {
-        for (const ui::Window* w : windows) {
-            for (const ui::Element* e : w->elements) {
-                if (e != nullptr && e->Visible && e->kind == ui::ElementKind::Sprite)
-                    pictures_.Keep(static_cast<const ui::Sprite*>(e)->picture);
-            }
-        }
-        pictures_.DropUnkept([this](const ui::Picture* p) { picture_pixels_.erase(p); });
+        pictures_.EndRound(windows, [this](const ui::Picture* p) { picture_pixels_.erase(p); });
     }
 
   private:

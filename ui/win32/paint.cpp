@@ -121,6 +121,7 @@ const ui::Pixels32* Painter::PictureFor(const ui::Picture* picture) {
         it = pictures_.emplace(picture, std::make_pair(std::move(image), ui::Pixels32{})).first;
         it->second.second = it->second.first.view();
     }
+    rounds_.Used(picture);
     return it->second.first.pixels.empty() ? nullptr : &it->second.second;
 }
 

@@ -12,6 +12,7 @@
 #include "ui/element.h"
 #include "ui/label_layout.h"
 #include "ui/paint32.h"
+#include "ui/picture_rounds.h"
 
 namespace ui::win32 {
 
@@ -50,6 +51,14 @@ class Painter : private ui::PaintSource {
     void Paint(const ui::Window& window, Image32& target, ui::WindowPainter& changes);
     // Where a label's letters lie, relative to the window: see ui::PaintSource::TextFor.
     RECT LabelRect(const ui::Label& label);
+    // Lets go of the pixels of pictures that no visible sprite of `windows` has shown, and
+    // none has taken, since the last call (ui/picture_rounds.h).
+    template <typename Windows>
+    void DropUnused(const Windows& windows) {
+        for (const ui::Window* w : windows)
+            rounds_.UsedBy(*w);
+        rounds_.EndRound([this](const ui::Picture* p) { pictures_.erase(p); });
+    }
 
   private:
     struct Text {
@@ -66,6 +75,7 @@ class Painter : private ui::PaintSource {
 
     HDC dc_ = nullptr;  // a memory DC the letters are drawn in
     std::unordered_map<const ui::Picture*, std::pair<Image32, ui::Pixels32>> pictures_;
+    ui::PictureRounds rounds_;
     std::unordered_map<const ui::Label*, Text> texts_;
     std::deque<std::pair<ui::Font, HFONT>> fonts_;
 };

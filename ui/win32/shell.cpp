@@ -406,7 +406,15 @@ void Shell::PaintAndShow(WindowEntry& w) {
 }
 
 void Shell::Present() {
-    if (main_ != nullptr && !main_closed_) PaintAndShow(*main_);
+    if (main_ == nullptr || main_closed_) return;
+    PaintAndShow(*main_);
+    if (++frames_since_keep_ >= ui::PictureRounds::kFrames) {
+        frames_since_keep_ = 0;
+        std::vector<const ui::Window*> shown;
+        for (const auto& w : windows_)
+            shown.push_back(w->window);
+        painter_.DropUnused(shown);
+    }
 }
 
 // --- the frame -------------------------------------------------------------------------------

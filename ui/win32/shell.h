@@ -119,6 +119,7 @@ class Shell {
     HWND tooltip_ = nullptr;
     std::wstring hint_;
     unsigned pad_polls_ = 0;
+    unsigned frames_since_keep_ = 0;  // frames since the pictures in use were last sorted out
     FrameLog frame_log_;
     std::FILE* key_log_ = nullptr;
     bool in_frame_ = false;
