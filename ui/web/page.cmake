@@ -11,6 +11,7 @@ file(COPY ${icons} DESTINATION ${OUT}/icons)
 file(GLOB fonts ${MADE}/fonts/*.woff2)
 file(COPY ${fonts} DESTINATION ${OUT}/fonts)
 file(COPY_FILE ${FONT_LICENCE} ${OUT}/fonts/LICENCE-LiberationSans.txt)
+file(COPY_FILE ${GPL} ${OUT}/fonts/GPL-2.txt)
 
 # The page's script: its rooms, indented into the one closure of the template.
 set(TASSIK_ROOMS "")
