@@ -1,5 +1,6 @@
 #include "ui/qt/shell.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
@@ -33,6 +34,7 @@ Shell::Shell(QtPlatform* platform)
 Shell::~Shell() {
     if (platform_ != nullptr) platform_->SetPresentHook({});
     if (qApp != nullptr) qApp->removeEventFilter(this);
+    if (qApp != nullptr && raw_keys_ != nullptr) qApp->removeNativeEventFilter(raw_keys_.get());
     gamepad_.reset();
     audio_.reset();
     timers_.StopAll();

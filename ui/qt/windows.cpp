@@ -1,6 +1,7 @@
 // The windows the game hands the shell: the main frame with its menu bar and client area,
 // the small windows with their push buttons, and each one's picture.
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -97,6 +98,10 @@ void Shell::AddMainWindow(ui::Window& window) {
     repeat_timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(repeat_timer_, &QTimer::timeout, [this] { keys_.Repeat(); });
     keys_.SetRate(DesktopRepeatRate());
+    raw_keys_ = FilterRawKeys([this](bool press, unsigned code, std::uintptr_t window) {
+        return RawKey(press, code, window);
+    });
+    if (raw_keys_ != nullptr) qApp->installNativeEventFilter(raw_keys_.get());
     Mirror();
 }
 
