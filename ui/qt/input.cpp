@@ -76,8 +76,7 @@ bool Shell::MenuOpen() const {
     if (main_frame_ == nullptr) return false;
     // Only the main window has menus.
     if (qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr) return true;
-    const QMenuBar* bar = main_frame_->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-    return bar != nullptr && bar->hasFocus();
+    return menu_bar_ != nullptr && menu_bar_->hasFocus();
 }
 
 void Shell::OpenMenuBar() {

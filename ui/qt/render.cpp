@@ -47,20 +47,36 @@ ui::Canvas32 CanvasOf(QImage& target) {
 
 }  // namespace
 
-const QImage* PictureCache::Find(const ui::Picture* picture) {
-    if (picture == nullptr) return nullptr;
+PictureCache::Entry& PictureCache::Load(const ui::Picture* picture) {
     auto it = images_.find(picture);
     if (it == images_.end()) {
         const QString path =
             QStringLiteral(":/assets/") + Utf8(picture->name) + QStringLiteral(".png");
-        it = images_.emplace(picture, Converted(picture, QImage(path))).first;
+        Entry e{Converted(picture, QImage(path)), {}};
+        e.pixels = ui::qt::PixelsOf(e.image);
+        it = images_.emplace(picture, std::move(e)).first;
     }
-    return it->second.isNull() ? nullptr : &it->second;
+    return it->second;
+}
+
+const QImage* PictureCache::Find(const ui::Picture* picture) {
+    if (picture == nullptr) return nullptr;
+    const Entry& e = Load(picture);
+    return e.image.isNull() ? nullptr : &e.image;
+}
+
+const ui::Pixels32* PictureCache::PixelsOf(const ui::Picture* picture) {
+    if (picture == nullptr) return nullptr;
+    const Entry& e = Load(picture);
+    return e.image.isNull() ? nullptr : &e.pixels;
 }
 
 void PictureCache::Set(const ui::Picture* picture, QImage image) {
     if (picture == nullptr) return;
-    images_[picture] = Converted(picture, std::move(image));
+    // In place: the painter may hold the entry's pixels.
+    Entry& e = images_[picture];
+    e.image = Converted(picture, std::move(image));
+    e.pixels = ui::qt::PixelsOf(e.image);
     ++generation_;
 }
 
@@ -120,11 +136,7 @@ QRect Renderer::LabelRect(const ui::Label& label) {
 }
 
 const ui::Pixels32* Renderer::PictureFor(const ui::Picture* picture) {
-    const QImage* image = pictures_.Find(picture);
-    if (image == nullptr) return nullptr;
-    ui::Pixels32& p = picture_pixels_[picture];
-    p = PixelsOf(*image);  // the cache may have been given new pixels since
-    return &p;
+    return pictures_.PixelsOf(picture);
 }
 
 const ui::Pixels32* Renderer::TextFor(const ui::Label& label, int& left, int& top) {

@@ -26,13 +26,22 @@ class PictureCache {
   public:
     // The pixels of `picture`; null for an empty picture or one whose file is missing.
     const QImage* Find(const ui::Picture* picture);
+    // The same pixels as the painter reads them, in the same place as long as the cache
+    // lives: one look-up for a sprite that takes another picture.
+    const ui::Pixels32* PixelsOf(const ui::Picture* picture);
     // Gives a picture its pixels from elsewhere than the embedded files, converted the same way.
     void Set(const ui::Picture* picture, QImage image);
     // Counts the pictures given new pixels by Set().
     std::uint32_t generation() const { return generation_; }
 
   private:
-    std::unordered_map<const ui::Picture*, QImage> images_;
+    struct Entry {
+        QImage image;
+        ui::Pixels32 pixels;
+    };
+    Entry& Load(const ui::Picture* picture);
+
+    std::unordered_map<const ui::Picture*, Entry> images_;
     std::uint32_t generation_ = 0;
 };
 
@@ -74,7 +83,6 @@ class Renderer : private ui::PaintSource {
     const QFont& CachedFont(const ui::Font& font);
 
     PictureCache pictures_;
-    std::unordered_map<const ui::Picture*, ui::Pixels32> picture_pixels_;
     std::unordered_map<const ui::Label*, Text> texts_;
     std::deque<std::pair<ui::Font, QFont>> fonts_;  // stays put as it grows
 };

@@ -20,6 +20,7 @@
 class QAbstractNativeEventFilter;
 class QAction;
 class QMainWindow;
+class QMenuBar;
 class QPushButton;
 class QTimer;
 class QWidget;
@@ -124,6 +125,7 @@ class Shell : public QObject {
     std::vector<std::unique_ptr<WindowEntry>> windows_;
     WindowEntry* main_ = nullptr;
     QMainWindow* main_frame_ = nullptr;
+    QMenuBar* menu_bar_ = nullptr;  // the main frame's, asked about every frame and key
     Menus menus_;
     Timers timers_;
     HeldKeys keys_;

@@ -81,7 +81,8 @@ void Shell::AddMainWindow(ui::Window& window) {
         frame->setWindowIcon(icon);
         QApplication::setWindowIcon(icon);
     }
-    menus_.Build(frame->menuBar(), window.menu);
+    menu_bar_ = frame->menuBar();
+    menus_.Build(menu_bar_, window.menu);
     frame->move(window.ScreenLeft, window.ScreenTop);
 
     main_ = entry.get();
