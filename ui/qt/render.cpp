@@ -24,9 +24,22 @@ Qt::Alignment ToQtAlignment(ui::Align a) {
 }
 
 ui::Pixels32 PixelsOf(const QImage& image) {
-    return ui::Pixels32{reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(),
-                        image.height(), static_cast<int>(image.bytesPerLine() / 4),
-                        image.format() == QImage::Format_RGB32};
+    ui::Pixels32 p{reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(),
+                   image.height(), static_cast<int>(image.bytesPerLine() / 4),
+                   image.format() == QImage::Format_RGB32};
+    // The game's masks and unsmoothed letters are one bit; looked at once, when the pixels come.
+    p.oneBit = !p.opaque;
+    for (int y = 0; y < p.height && p.oneBit; ++y) {
+        const std::uint32_t* row = p.data + static_cast<std::ptrdiff_t>(y) * p.stride;
+        for (int x = 0; x < p.width; ++x) {
+            const std::uint32_t a = row[x] >> 24;
+            if (a != 0 && a != 255) {
+                p.oneBit = false;
+                break;
+            }
+        }
+    }
+    return p;
 }
 
 // A picture's pixels in the format that draws fastest for its kind.
