@@ -76,6 +76,9 @@ bool Shell::MenuOpen() const {
     if (main_frame_ == nullptr) return false;
     // Only the main window has menus.
     if (qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr) return true;
+    // Kept once found: asked at every frame and key.
+    if (menu_bar_ == nullptr)
+        menu_bar_ = main_frame_->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
     return menu_bar_ != nullptr && menu_bar_->hasFocus();
 }
 

@@ -8,6 +8,7 @@
 #include "ui/qt/audio.h"
 #include "ui/qt/client_view.h"
 #include "ui/qt/convert.h"
+#include "ui/qt/desktop_keys.h"
 #include "ui/qt/gamepad.h"
 #include "ui/qt/platform.h"
 #include "ui/qt/window_entry.h"
@@ -70,6 +71,13 @@ void Shell::Mirror() {
 
 int Shell::Run() {
     if (main_ == nullptr) return 0;
+    // Where the window system's repeats of held keys can be told apart before Qt's key path.
+    if (raw_keys_ == nullptr) {
+        raw_keys_ = FilterRawKeys([this](bool press, unsigned code, std::uintptr_t window) {
+            return RawKey(press, code, window);
+        });
+        if (raw_keys_ != nullptr) qApp->installNativeEventFilter(raw_keys_.get());
+    }
     Mirror();
     if (!main_closed_) {
         main_frame_->show();

@@ -125,7 +125,7 @@ class Shell : public QObject {
     std::vector<std::unique_ptr<WindowEntry>> windows_;
     WindowEntry* main_ = nullptr;
     QMainWindow* main_frame_ = nullptr;
-    QMenuBar* menu_bar_ = nullptr;  // the main frame's, asked about every frame and key
+    mutable QMenuBar* menu_bar_ = nullptr;  // the main frame's, once found
     Menus menus_;
     Timers timers_;
     HeldKeys keys_;

@@ -1,7 +1,6 @@
 // The windows the game hands the shell: the main frame with its menu bar and client area,
 // the small windows with their push buttons, and each one's picture.
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -81,8 +80,7 @@ void Shell::AddMainWindow(ui::Window& window) {
         frame->setWindowIcon(icon);
         QApplication::setWindowIcon(icon);
     }
-    menu_bar_ = frame->menuBar();
-    menus_.Build(menu_bar_, window.menu);
+    menus_.Build(frame->menuBar(), window.menu);
     frame->move(window.ScreenLeft, window.ScreenTop);
 
     main_ = entry.get();
@@ -99,10 +97,6 @@ void Shell::AddMainWindow(ui::Window& window) {
     repeat_timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(repeat_timer_, &QTimer::timeout, [this] { keys_.Repeat(); });
     keys_.SetRate(DesktopRepeatRate());
-    raw_keys_ = FilterRawKeys([this](bool press, unsigned code, std::uintptr_t window) {
-        return RawKey(press, code, window);
-    });
-    if (raw_keys_ != nullptr) qApp->installNativeEventFilter(raw_keys_.get());
     Mirror();
 }
 
