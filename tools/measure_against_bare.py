@@ -2,7 +2,7 @@
 """The game beside the bare programs that only show its picture, alternately, in one run.
 
 usage: measure_against_bare.py BUILD [--seconds S] [--rounds R] [--starts K] [--displays :61,:62]
-                               [--speeds Normal,The Fastest] [--sizes 1x,3x,full]
+                               [--speeds Normal,The Fastest] [--sizes 1x,3x,full] [--bare-keys]
                                [--web BUILD_WEB_FOLDER] [--only qt|web]
 
 Desktop: BUILD/tassik and BUILD/tassik-bare (tools/bare/bare_qt.cpp) run on two private
@@ -11,7 +11,8 @@ start of the process to its first painted picture is taken (each program writes 
 the file TASSIK_FIRST_PAINT names). Then for Normal and The Fastest, at 1x, 3x and full
 screen: the game, on level 1 started afresh with F2 while Left and Ctrl are held, is measured
 for S seconds (its share of one core, counted by perf stat, its resident memory at the end), then the
-bare program at the same pacing (the frame budget + 1 ms) and size, started for the purpose.
+bare program at the same pacing (the frame budget + 1 ms) and size, started for the purpose;
+with --bare-keys it has Left and Ctrl held as well, which it takes and ignores.
 Speeds and sizes are picked in the game's menus with the keyboard, as a player would.
 
 Browser (with --web): the page of BUILD_WEB_FOLDER and tools/bare/bare_page.html in headless
@@ -202,8 +203,14 @@ def desktop(args):
                         argv = [bare, "--period", str(budget + 1)]
                         argv += ["--full"] if size == "full" else ["--scale", size[0]]
                         b = Program(bare_screen, argv, "Tassik bare")
+                        if args.bare_keys:
+                            b.screen.xdo("keydown", "Left")
+                            b.screen.xdo("keydown", "ctrl")
                         time.sleep(1.0)
                         b_cpu, b_rss = b.measure(args.seconds)
+                        if args.bare_keys:
+                            b.screen.xdo("keyup", "ctrl")
+                            b.screen.xdo("keyup", "Left")
                         b.close()
                         b_cpus.append(b_cpu)
                     g_cpu, b_cpu = statistics.median(g_cpus), statistics.median(b_cpus)
@@ -219,7 +226,9 @@ def desktop(args):
         bare_screen.close()
 
     print("Desktop: game against the bare Qt program, %.0f s each, median of %d in turn, level 1 "
-          "with Left and Ctrl held" % (args.seconds, args.rounds))
+          "with Left and Ctrl held (%s)" % (args.seconds, args.rounds,
+                                            "the bare program holding them too" if args.bare_keys
+                                            else "the bare program given no keys"))
     print()
     print("| setting | game, % of a core | bare | ratio | game RSS | bare RSS | ratio |")
     print("|---|---|---|---|---|---|---|")
@@ -331,6 +340,9 @@ def main():
                     help="a comma-separated choice of Normal and The Fastest")
     ap.add_argument("--sizes", type=lambda v: v.split(","), default=SIZES,
                     help="a comma-separated choice of 1x, 3x and full")
+    ap.add_argument("--bare-keys", action="store_true",
+                    help="the bare program has Left and Ctrl held too, as the game has (it takes "
+                         "them as any focused Qt widget does and does nothing with them)")
     ap.add_argument("--web")
     ap.add_argument("--only", choices=("qt", "web"))
     args = ap.parse_args()

@@ -25,6 +25,9 @@ struct Area {
     int width() const { return right - left; }
     int height() const { return bottom - top; }
     long long size() const { return empty() ? 0 : 1LL * width() * height(); }
+    bool Contains(const Area& o) const {
+        return o.left >= left && o.right <= right && o.top >= top && o.bottom <= bottom;
+    }
     bool Meets(const Area& o) const {
         return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
     }

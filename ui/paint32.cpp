@@ -62,6 +62,15 @@ void DrawOver(Canvas32& c, int left, int top, const Pixels32& src, int width, in
             std::copy(in, in + (x1 - x0), out);
             continue;
         }
+        if (src.oneBit) {
+            // Without a branch per pixel: the top bit of the alpha says which one stays.
+            for (int x = x0; x < x1; ++x, ++in, ++out) {
+                const std::uint32_t take =
+                    static_cast<std::uint32_t>(static_cast<std::int32_t>(*in) >> 31);
+                *out = (*in & take) | (*out & ~take);
+            }
+            continue;
+        }
         // The game's masks are one bit: a pixel is there or not, and only an odd one blends.
         for (int x = x0; x < x1; ++x, ++in, ++out) {
             const std::uint32_t a = *in >> 24;
@@ -87,7 +96,11 @@ void DrawOverIn(Canvas32& c, int left, int top, const Pixels32& source, const Ar
     Canvas32 window{c.data + part.top * c.stride + part.left, part.width(), part.height(),
                     c.stride};
     const Pixels32 from{source.data + (part.top - top) * source.stride + (part.left - left),
-                        part.width(), part.height(), source.stride, source.opaque};
+                        part.width(),
+                        part.height(),
+                        source.stride,
+                        source.opaque,
+                        source.oneBit};
     DrawOver(window, 0, 0, from, part.width(), part.height());
 }
 
@@ -171,8 +184,21 @@ void WindowPainter::Compare(const Window& window, PaintSource& source) {
 }
 
 void WindowPainter::PaintArea(const Window& window, Canvas32& canvas, const Area& area) const {
-    FillIn(canvas, area, Opaque32(window.color));
-    for (std::size_t i = 0; i < records_.size(); ++i) {
+    // Under an opaque picture that covers the whole area nothing shows: painting starts with
+    // the last one (most often the field's ground), without the window's colour first.
+    std::size_t first = records_.size();
+    while (first > 0) {
+        const Painted& r = records_[first - 1];
+        if (r.shown && window.elements[first - 1]->kind == ElementKind::Sprite &&
+            static_cast<const Pixels32*>(r.handle)->opaque && r.area.Contains(area))
+            break;
+        --first;
+    }
+    if (first == 0)
+        FillIn(canvas, area, Opaque32(window.color));
+    else
+        --first;
+    for (std::size_t i = first; i < records_.size(); ++i) {
         const Painted& r = records_[i];
         if (!r.shown || !r.area.Meets(area)) continue;
         const Element& e = *window.elements[i];

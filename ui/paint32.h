@@ -17,6 +17,7 @@ struct Pixels32 {
     int width = 0, height = 0;
     int stride = 0;       // words from one row to the next
     bool opaque = false;  // every pixel has alpha 255: rows are copied, not blended
+    bool oneBit = false;  // every alpha is 0 or 255: a pixel is taken or left, never blended
 };
 
 struct Canvas32 {

@@ -82,4 +82,29 @@ TEST(Paint32, HalfCoveredPixelsBlendAsPremultipliedColour) {
     EXPECT_EQ(under, 0xFF7F7FFFu);
 }
 
+TEST(Paint32, AOneBitMaskTakesOrLeavesEachPixelAsTheBlendWould) {
+    // A mask of every kind of pixel: taken, left, and the colours' top bits set and clear, so
+    // that a select which looked at the colour instead of the alpha would show.
+    const std::vector<std::uint32_t> mask{0xFF000000u, 0x00000000u, 0xFFFFFFFFu, 0x00FFFFFFu,
+                                          0xFF7F0080u, 0x00800000u, 0xFF00FF00u, 0x000000FFu};
+    const std::vector<std::uint32_t> ground{0xFF112233u, 0xFF445566u, 0xFF778899u, 0xFFAABBCCu,
+                                            0xFFDDEEFFu, 0xFF808080u, 0xFF000000u, 0xFFFFFFFFu};
+    for (const bool oneBit : {false, true}) {
+        std::vector<std::uint32_t> pixels = ground;
+        ui::Canvas32 canvas{pixels.data(), 4, 2, 4};
+        ui::Pixels32 src{mask.data(), 4, 2, 4};
+        src.oneBit = oneBit;
+        // One pixel off the corner: clipped on the left and at the top.
+        ui::DrawOver(canvas, -1, -1, src, 4, 2);
+        ui::DrawOver(canvas, 0, 0, src, 4, 2);
+        // Row 1: the first one's green shows through the second's gap, the ground in the
+        // last place; row 2: the second alone over the ground.
+        const std::vector<std::uint32_t> expected{
+            0xFF000000u, 0xFF00FF00u, 0xFFFFFFFFu, 0xFFAABBCCu,  //
+            0xFF7F0080u, 0xFF808080u, 0xFF00FF00u, 0xFFFFFFFFu,  //
+        };
+        EXPECT_EQ(pixels, expected) << (oneBit ? "one bit" : "blended");
+    }
+}
+
 }  // namespace

@@ -53,6 +53,9 @@ TEST(Enlarge, EveryPixelBecomesOneBlockAndOnlyTheClipIsWritten) {
         {5, {2, 0}, {8, 6, 12, 9}},     //
         {4, {-6, -3}, {0, 0, 40, 30}},  // part of the picture off the store's top-left
         {3, {30, 20}, {0, 0, 40, 30}},  // and off its bottom-right
+        {6, {0, 0}, {0, 0, 40, 30}},    // four source pixels a time, then the rest
+        {7, {1, 0}, {3, 2, 30, 28}},    //
+        {8, {0, 0}, {0, 0, 40, 30}},    //
         {9, {0, 0}, {0, 0, 40, 30}},    // beyond the unrolled sizes
         {3, {50, 0}, {0, 0, 40, 30}},   // nothing of it on the store
     };

@@ -1,9 +1,16 @@
 #include "ui/qt/desktop_keys.h"
 
 #include <QtGui/qguiapplication_platform.h>
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QStyleHints>
+
+#if QT_CONFIG(xcb) && __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define TASSIK_RAW_XCB_KEYS 1
+#endif
 
 #include "ui/qt/x11_keys.h"
 
@@ -39,7 +46,37 @@ bool IsModifier(int key) {
     }
 }
 
+#ifdef TASSIK_RAW_XCB_KEYS
+class XcbKeyFilter : public QAbstractNativeEventFilter {
+  public:
+    explicit XcbKeyFilter(RawKeyFilter filter) : filter_(std::move(filter)) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const auto kind = event->response_type & ~0x80;
+        if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+        // Press and release share one layout.
+        const auto* key = static_cast<const xcb_key_press_event_t*>(message);
+        return filter_(kind == XCB_KEY_PRESS, key->detail, key->event);
+    }
+
+  private:
+    RawKeyFilter filter_;
+};
+#endif
+
 }  // namespace
+
+std::unique_ptr<QAbstractNativeEventFilter> FilterRawKeys(RawKeyFilter filter) {
+#ifdef TASSIK_RAW_XCB_KEYS
+    if (x11::DetectableRepeats(X11Display()))
+        return std::make_unique<XcbKeyFilter>(std::move(filter));
+#else
+    (void)filter;
+#endif
+    return nullptr;
+}
 
 RepeatRate DesktopRepeatRate() {
     if (std::optional<RepeatRate> x = x11::Rate(X11Display())) return *x;

@@ -5,6 +5,11 @@
 #include <QTransform>
 #include <algorithm>
 #include <cstring>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ui::qt {
 namespace {
@@ -20,11 +25,35 @@ bool Is32(const QImage& image) {
     }
 }
 
+#if defined(__SSE2__)
+// The K-th four of the 4N pixels that four source pixels become: each is the source pixel
+// its place falls in, so one shuffle of the four makes them.
+template <int N, int K>
+inline void StoreFour(__m128i four, quint32* out) {
+    constexpr int a = (4 * K) / N, b = (4 * K + 1) / N, c = (4 * K + 2) / N, d = (4 * K + 3) / N;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * K),
+                     _mm_shuffle_epi32(four, _MM_SHUFFLE(d, c, b, a)));
+}
+
+template <int N, int... K>
+inline void StoreBlocksOfFour(__m128i four, quint32* out, std::integer_sequence<int, K...>) {
+    (StoreFour<N, K>(four, out), ...);
+}
+#endif
+
 // `count` whole blocks of N pixels each: with N known the compiler unrolls the inner loop
-// into plain stores.
+// into plain stores, and four pixels at a time become N stores of four.
 template <int N>
 void FillBlocks(const quint32* in, quint32* out, int count) {
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        StoreBlocksOfFour<N>(four, out, std::make_integer_sequence<int, N>{});
+        out += 4 * N;
+    }
+#endif
+    for (; i < count; ++i) {
         const quint32 v = in[i];
         for (int k = 0; k < N; ++k)
             out[k] = v;

@@ -51,8 +51,18 @@ void Shell::ScheduleRepeat() {
         repeat_timer_->stop();
         return;
     }
+    // Asked after every frame's repeats: a timer already set for the same moment stays.
+    if (repeat_timer_->isActive() && repeat_due_ == *next) return;
+    repeat_due_ = *next;
     const std::int64_t wait = *next - QtPlatform::MonotonicMicros() / 1000;
     repeat_timer_->start(static_cast<int>(std::max<std::int64_t>(0, wait)));
+}
+
+bool Shell::RawKey(bool press, unsigned code, std::uintptr_t window) {
+    if (!repeats_.Drop(press, code)) return false;
+    // Only while the game has the keyboard; a menu that took it sees every repeat.
+    return !main_closed_ && main_frame_ != nullptr && window == main_frame_->internalWinId() &&
+           !MenuOpen();
 }
 
 bool Shell::InMainWindow(QObject* object) const {
@@ -66,8 +76,10 @@ bool Shell::MenuOpen() const {
     if (main_frame_ == nullptr) return false;
     // Only the main window has menus.
     if (qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr) return true;
-    const QMenuBar* bar = main_frame_->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-    return bar != nullptr && bar->hasFocus();
+    // Kept once found: asked at every frame and key.
+    if (menu_bar_ == nullptr)
+        menu_bar_ = main_frame_->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    return menu_bar_ != nullptr && menu_bar_->hasFocus();
 }
 
 void Shell::OpenMenuBar() {
@@ -118,11 +130,21 @@ bool Shell::HandleKey(QEvent* event) {
 
     const int vk = VirtualKey(key->key());
     if (press) {
+        // The window system's code of the key, where its repeats are told apart before Qt.
+        const unsigned code = raw_keys_ != nullptr ? key->nativeScanCode() : 0;
+        const bool repeat = key->isAutoRepeat() || (code != 0 && repeats_.WasRepeat(code));
         // A repeated press is a key-down like the first.
-        if (key->isAutoRepeat() && keys_.IsHeld(vk))
+        if (code != 0 && repeats_.Repeated(code) && keys_.IsHeld(vk)) {
+            // One that came before the shell took over the key's repeats.
+            keys_.Down(vk, true);
+        } else if (repeat && keys_.IsHeld(vk)) {
             keys_.SystemRepeat(vk);
-        else
-            keys_.Down(vk, !key->isAutoRepeat() && !SystemRepeats(*key));
+        } else if (code != 0 && !repeat && repeats_.Repeat(code)) {
+            // The shell repeats the key itself; the window system's repeats are dropped.
+            keys_.Down(vk, true);
+        } else {
+            keys_.Down(vk, !repeat && !SystemRepeats(*key));
+        }
     } else {
         // The window system repeats a held key as release-press pairs; only the real
         // release counts.
@@ -152,6 +174,7 @@ void Shell::ControllerKey(int vk, bool down) {
 }
 
 void Shell::ReleaseKeys() {
+    repeats_.Clear();
     keys_.ReleaseAll();
     if (gamepad_ != nullptr) gamepad_->ReleaseAll();
 }

@@ -24,9 +24,22 @@ Qt::Alignment ToQtAlignment(ui::Align a) {
 }
 
 ui::Pixels32 PixelsOf(const QImage& image) {
-    return ui::Pixels32{reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(),
-                        image.height(), static_cast<int>(image.bytesPerLine() / 4),
-                        image.format() == QImage::Format_RGB32};
+    ui::Pixels32 p{reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(),
+                   image.height(), static_cast<int>(image.bytesPerLine() / 4),
+                   image.format() == QImage::Format_RGB32};
+    // The game's masks and unsmoothed letters are one bit; looked at once, when the pixels come.
+    p.oneBit = !p.opaque;
+    for (int y = 0; y < p.height && p.oneBit; ++y) {
+        const std::uint32_t* row = p.data + static_cast<std::ptrdiff_t>(y) * p.stride;
+        for (int x = 0; x < p.width; ++x) {
+            const std::uint32_t a = row[x] >> 24;
+            if (a != 0 && a != 255) {
+                p.oneBit = false;
+                break;
+            }
+        }
+    }
+    return p;
 }
 
 // A picture's pixels in the format that draws fastest for its kind.
@@ -47,21 +60,37 @@ ui::Canvas32 CanvasOf(QImage& target) {
 
 }  // namespace
 
-const QImage* PictureCache::Find(const ui::Picture* picture) {
-    if (picture == nullptr) return nullptr;
+PictureCache::Entry& PictureCache::Load(const ui::Picture* picture) {
     auto it = images_.find(picture);
     if (it == images_.end()) {
         const QString path =
             QStringLiteral(":/assets/") + Utf8(picture->name) + QStringLiteral(".png");
-        it = images_.emplace(picture, Converted(picture, QImage(path))).first;
+        Entry e{Converted(picture, QImage(path)), {}};
+        e.pixels = ui::qt::PixelsOf(e.image);
+        it = images_.emplace(picture, std::move(e)).first;
     }
     rounds_.Used(picture);
-    return it->second.isNull() ? nullptr : &it->second;
+    return it->second;
+}
+
+const QImage* PictureCache::Find(const ui::Picture* picture) {
+    if (picture == nullptr) return nullptr;
+    const Entry& e = Load(picture);
+    return e.image.isNull() ? nullptr : &e.image;
+}
+
+const ui::Pixels32* PictureCache::PixelsOf(const ui::Picture* picture) {
+    if (picture == nullptr) return nullptr;
+    const Entry& e = Load(picture);
+    return e.image.isNull() ? nullptr : &e.pixels;
 }
 
 void PictureCache::Set(const ui::Picture* picture, QImage image) {
     if (picture == nullptr) return;
-    images_[picture] = Converted(picture, std::move(image));
+    // In place: the painter may hold the entry's pixels.
+    Entry& e = images_[picture];
+    e.image = Converted(picture, std::move(image));
+    e.pixels = ui::qt::PixelsOf(e.image);
     rounds_.Pin(picture);
     ++generation_;
 }
@@ -122,11 +151,7 @@ QRect Renderer::LabelRect(const ui::Label& label) {
 }
 
 const ui::Pixels32* Renderer::PictureFor(const ui::Picture* picture) {
-    const QImage* image = pictures_.Find(picture);
-    if (image == nullptr) return nullptr;
-    ui::Pixels32& p = picture_pixels_[picture];
-    p = PixelsOf(*image);  // the cache may have been given new pixels since
-    return &p;
+    return pictures_.PixelsOf(picture);
 }
 
 const ui::Pixels32* Renderer::TextFor(const ui::Label& label, int& left, int& top) {

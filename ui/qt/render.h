@@ -27,26 +27,31 @@ class PictureCache {
   public:
     // The pixels of `picture`; null for an empty picture or one whose file is missing.
     const QImage* Find(const ui::Picture* picture);
+    // The same pixels as the painter reads them, in the same place as long as the cache
+    // lives: one look-up for a sprite that takes another picture.
+    const ui::Pixels32* PixelsOf(const ui::Picture* picture);
     // Gives a picture its pixels from elsewhere than the embedded files, converted the same way.
     void Set(const ui::Picture* picture, QImage image);
     // Counts the pictures given new pixels by Set().
     std::uint32_t generation() const { return generation_; }
 
-    // Lets go of the pixels of pictures not in use in this round (ui/picture_rounds.h);
-    // `dropped` is called for each.
-    template <typename Windows, typename Dropped>
-    void EndRound(const Windows& windows, Dropped dropped) {
+    // Lets go of the pixels of pictures not in use in this round (ui/picture_rounds.h).
+    template <typename Windows>
+    void EndRound(const Windows& windows) {
         for (const ui::Window* w : windows)
             rounds_.UsedBy(*w);
-        rounds_.EndRound([&](const ui::Picture* p) {
-            images_.erase(p);
-            dropped(p);
-        });
+        rounds_.EndRound([this](const ui::Picture* p) { images_.erase(p); });
     }
     std::size_t size() const { return images_.size(); }
 
   private:
-    std::unordered_map<const ui::Picture*, QImage> images_;
+    struct Entry {
+        QImage image;
+        ui::Pixels32 pixels;
+    };
+    Entry& Load(const ui::Picture* picture);
+
+    std::unordered_map<const ui::Picture*, Entry> images_;
     ui::PictureRounds rounds_;
     std::uint32_t generation_ = 0;
 };
@@ -76,7 +81,7 @@ class Renderer : private ui::PaintSource {
     // none has taken, since the last call.
     template <typename Windows>
     void DropUnused(const Windows& windows) {
-        pictures_.EndRound(windows, [this](const ui::Picture* p) { picture_pixels_.erase(p); });
+        pictures_.EndRound(windows);
     }
 
   private:
@@ -95,7 +100,6 @@ class Renderer : private ui::PaintSource {
     const QFont& CachedFont(const ui::Font& font);
 
     PictureCache pictures_;
-    std::unordered_map<const ui::Picture*, ui::Pixels32> picture_pixels_;
     std::unordered_map<const ui::Label*, Text> texts_;
     std::deque<std::pair<ui::Font, QFont>> fonts_;  // stays put as it grows
 };

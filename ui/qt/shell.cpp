@@ -1,5 +1,6 @@
 #include "ui/qt/shell.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QFileSystemWatcher>
 #include <QMainWindow>
@@ -8,6 +9,7 @@
 #include "ui/qt/audio.h"
 #include "ui/qt/client_view.h"
 #include "ui/qt/convert.h"
+#include "ui/qt/desktop_keys.h"
 #include "ui/qt/devices.h"
 #include "ui/qt/gamepad.h"
 #include "ui/qt/platform.h"
@@ -35,6 +37,7 @@ Shell::Shell(QtPlatform* platform)
 Shell::~Shell() {
     if (platform_ != nullptr) platform_->SetPresentHook({});
     if (qApp != nullptr) qApp->removeEventFilter(this);
+    if (qApp != nullptr && raw_keys_ != nullptr) qApp->removeNativeEventFilter(raw_keys_.get());
     input_watch_.reset();
     gamepad_.reset();
     audio_.reset();
@@ -71,6 +74,13 @@ void Shell::Mirror() {
 
 int Shell::Run() {
     if (main_ == nullptr) return 0;
+    // Where the window system's repeats of held keys can be told apart before Qt's key path.
+    if (raw_keys_ == nullptr) {
+        raw_keys_ = FilterRawKeys([this](bool press, unsigned code, std::uintptr_t window) {
+            return RawKey(press, code, window);
+        });
+        if (raw_keys_ != nullptr) qApp->installNativeEventFilter(raw_keys_.get());
+    }
     Mirror();
     if (!main_closed_) {
         main_frame_->show();

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,10 +15,13 @@
 #include "ui/qt/menus.h"
 #include "ui/qt/render.h"
 #include "ui/qt/timers.h"
+#include "ui/qt/window_system_repeats.h"
 
+class QAbstractNativeEventFilter;
 class QAction;
 class QFileSystemWatcher;
 class QMainWindow;
+class QMenuBar;
 class QPushButton;
 class QTimer;
 class QWidget;
@@ -108,6 +112,8 @@ class Shell : public QObject {
     void ScheduleRepeat();
     bool InMainWindow(QObject* object) const;
     bool HandleKey(QEvent* event);
+    // A key event of the window system before Qt handles it; true drops it.
+    bool RawKey(bool press, unsigned code, std::uintptr_t window);
     // Whether a menu of the main window has the keyboard: a menu or submenu open, or the menu
     // bar itself in keyboard mode.
     bool MenuOpen() const;
@@ -124,11 +130,16 @@ class Shell : public QObject {
     std::vector<std::unique_ptr<WindowEntry>> windows_;
     WindowEntry* main_ = nullptr;
     QMainWindow* main_frame_ = nullptr;
+    mutable QMenuBar* menu_bar_ = nullptr;  // the main frame's, once found
     Menus menus_;
     Timers timers_;
     HeldKeys keys_;
     QTimer* frame_timer_ = nullptr;
     QTimer* repeat_timer_ = nullptr;  // the next made-up key repeat
+    std::int64_t repeat_due_ = 0;     // when repeat_timer_ fires, while it runs
+    // The window system's key events before Qt's, where its repeats can be told apart.
+    std::unique_ptr<QAbstractNativeEventFilter> raw_keys_;
+    WindowSystemRepeats repeats_;
     std::unique_ptr<Gamepad> gamepad_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<QFileSystemWatcher> input_watch_;  // for the first controller to come

@@ -26,6 +26,13 @@ std::optional<RepeatRate> Rate(void* display) {
     return RepeatRate{static_cast<int>(delay), static_cast<int>(interval)};
 }
 
+bool DetectableRepeats(void* display) {
+    if (display == nullptr) return false;
+    Bool supported = False;
+    return XkbSetDetectableAutoRepeat(static_cast<Display*>(display), True, &supported) &&
+           supported;
+}
+
 #else
 
 std::optional<bool> Repeats(void*, unsigned) {
@@ -33,6 +40,9 @@ std::optional<bool> Repeats(void*, unsigned) {
 }
 std::optional<RepeatRate> Rate(void*) {
     return std::nullopt;
+}
+bool DetectableRepeats(void*) {
+    return false;
 }
 
 #endif

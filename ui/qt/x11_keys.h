@@ -13,5 +13,8 @@ namespace ui::qt::x11 {
 std::optional<bool> Repeats(void* display, unsigned keycode);
 // The server's repeat delay and interval; none without a display.
 std::optional<RepeatRate> Rate(void* display);
+// Asks the server to send a held key's repeats as presses alone, without the release before
+// each; true when it will.
+bool DetectableRepeats(void* display);
 
 }  // namespace ui::qt::x11
