@@ -232,9 +232,16 @@ class PageTest(BrowserCase):
 
     def test_window_size_scales_by_whole_pixels(self):
         page = self.open(size=(1400, 1000), ratio=2)
-        self.assertEqual(page.eval("document.getElementById('field').width"), 1024)
+        # The canvas holds the picture at its own size; the browser enlarges it by whole
+        # device pixels (test_layout looks at every one of them).
+        shown = """(f => [f.width, f.height, f.getBoundingClientRect().width * devicePixelRatio,
+                          f.getBoundingClientRect().height * devicePixelRatio])(
+                    document.getElementById('field'))"""
+        self.assertEqual(page.eval(shown), [512, 384, 1024, 768])
+        self.assertEqual(page.eval("TassikPage.playfield()"), {"n": 2, "sharp": False})
         self.menu(page, "Options", "Window Size", "2x")
-        page.wait_for("document.getElementById('field').width === 2048")
+        page.wait_for("TassikPage.playfield().n === 4")
+        self.assertEqual(page.eval(shown), [512, 384, 2048, 1536])
         self.assertEqual(page.eval("document.getElementById('field').style.width"), "1024px")
 
     def test_exit_game_stops_the_game_and_says_so(self):
@@ -259,7 +266,7 @@ class PageTest(BrowserCase):
             "document.getElementById('menubar').getBoundingClientRect().height")))
         self.assertTrue(page.eval("document.body.classList.contains('full')"))
         self.menu(page, "Options", "Window Size", "1x")
-        page.wait_for("document.getElementById('field').width === 512")
+        page.wait_for("document.getElementById('field').getBoundingClientRect().width === 512")
         self.assertFalse(page.eval("document.body.classList.contains('full')"))
 
 

@@ -2,33 +2,30 @@
 // letters laid out once per caption.
 
 function window_(id, main, width, height) {
-    const front = document.createElement('canvas');
-    front.width = Math.max(1, width);
-    front.height = Math.max(1, height);
     const w = {
         id,
         main,
         width,
         height,
-        front,
+        front: null,  // the picture at its own size (see Layout)
+        ctx: null,
         scale: 1,
         n: 1,
-        ctx: front.getContext('2d', {willReadFrequently: false}),
         view: null,
         panel: null,
         client: null,
         letters: [],  // where the labels on show have text
         said: [],     // what they say
         asked: new Set(),  // the keys they ask for
-        shown: null,  // the rectangles painted since the last blit; null: all of it
     };
-    w.ctx.imageSmoothingEnabled = false;
     if (main) {
         w.view = $('field');
         w.client = $('client');
     } else {
         MakePanel(w);
     }
+    // Layout gives it the picture's size, with the size on the page that goes with it.
+    KeepPictureOn(w, w.view);
     w.view.addEventListener('mousemove', (e) => Hint(w, e));
     windows[id] = w;
 }
@@ -54,8 +51,6 @@ function picture(id, name) { pictures[id] = images.get(name) || null; }
 // and hands over the rectangles that changed in it.
 function begin(id, r, g, b) {
     painting = windows[id];
-    painting.background = `rgb(${r},${g},${b})`;
-    if (!painting.shown) painting.shown = [];
 }
 
 function put(heap, at, width, height, left, top, partWidth, partHeight) {
@@ -69,7 +64,6 @@ function put(heap, at, width, height, left, top, partWidth, partHeight) {
         painting.buffer = view;
     }
     painting.ctx.putImageData(view, 0, 0, left, top, partWidth, partHeight);
-    painting.shown.push([left, top, partWidth, partHeight]);
 }
 
 // A picture's pixels, premultiplied 0xAARRGGBB words, for the game's painter; the sprite
@@ -208,8 +202,7 @@ function Wrap(text, width) {
 function end(id) {
     const w = windows[id];
     painting = null;
-    Blit(w, w.shown);
-    w.shown = [];
+    Blit(w);
     if (!w.main) {
         SayPanel(w, w.said.join('\n'));
         return;
