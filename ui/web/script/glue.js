@@ -19,6 +19,8 @@ let frameToken = 0;
 let ended = false;
 let firstFrameAt = 0;
 let measure = null;
+let letterCanvas = null, letterContext = null;
+let buttonsStale = true;  // the page's Space and New Game buttons may need to change
 const channel = new MessageChannel();
 
 const $ = (id) => document.getElementById(id);

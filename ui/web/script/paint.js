@@ -105,6 +105,7 @@ function labelPixels(id, heap, at) {
 
 // The labels on show are told again, after any of them changed.
 function labelsShown() {
+    buttonsStale = true;
     painting.letters = [];
     painting.said = [];
     painting.asked = new Set();
@@ -123,7 +124,7 @@ function FontOf(px, bold) {
     return `${bold ? 'bold ' : ''}${Math.max(1, px)}px "Liberation Sans", sans-serif`;
 }
 
-// A label's letters on a layer of its own, one bit deep like the desktop's unsmoothed text.
+// A label's letters, one bit deep like the desktop's unsmoothed text, as pixels for the painter.
 function labelLayout(id, caption, arial, px, rgb, bold, align, autoSize, width, height) {
     if (!measure) measure = document.createElement('canvas').getContext('2d');
     measure.font = FontOf(px, bold);
@@ -139,13 +140,18 @@ function labelLayout(id, caption, arial, px, rgb, bold, align, autoSize, width, 
         lines = Wrap(caption, Math.max(0, width));
         rect = {x: 0, y: 0, w: Math.max(0, width), h: Math.max(0, height)};
     }
-    const label = {rect, layer: null, caption};
+    const label = {rect, layer: false, caption};
     labels[id] = label;
     if (rect.w <= 0 || rect.h <= 0 || caption === '') return {...rect, layer: false};
-    const layer = document.createElement('canvas');
-    layer.width = rect.w;
-    layer.height = rect.h;
-    const ctx = layer.getContext('2d', {willReadFrequently: true});
+    // One canvas lays every label out; only the pixels read back from it are kept. (Setting
+    // its size clears it and its state.)
+    if (!letterCanvas) {
+        letterCanvas = document.createElement('canvas');
+        letterContext = letterCanvas.getContext('2d', {willReadFrequently: true});
+    }
+    letterCanvas.width = rect.w;
+    letterCanvas.height = rect.h;
+    const ctx = letterContext;
     ctx.font = measure.font;
     ctx.fillStyle = css(rgb);
     ctx.textBaseline = 'alphabetic';
@@ -174,8 +180,7 @@ function labelLayout(id, caption, arial, px, rgb, bold, align, autoSize, width, 
         d[i * 4 + 2] = b;
         d[i * 4 + 3] = on ? 255 : 0;
     }
-    ctx.putImageData(pixels, 0, 0);
-    label.layer = layer;
+    label.layer = true;
     label.pixels = d;
     return {...rect, layer: true};
 }
@@ -211,6 +216,10 @@ function end(id) {
         firstFrameAt = performance.now();
         Started();
     }
+    // The buttons follow the labels' keys and the menus: nothing to do in a frame in which
+    // neither changed, which is most of them.
+    if (!buttonsStale) return;
+    buttonsStale = false;
     ShowSpaceButton(w.asked.has(VK_SPACE));
     ShowNewGameButton(w.asked.has(VK_F2));
 }
