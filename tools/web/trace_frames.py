@@ -3,7 +3,7 @@
 headless Chromium (the DevTools protocol's Tracing), task by task.
 
 usage: tools/web/trace_frames.py BUILD_WEB_FOLDER [--seconds 4] [--speed Normal]
-                                 [--scale 1] [--bare-keys] [--json OUT_FOLDER]
+                                 [--scale 1] [--bare-keys] [--json OUT_FOLDER] [--threads]
 
 The page is set up as tools/measure_against_bare.py sets it up (the speed and size picked in
 its menus, level 1 started with F2, Left and Ctrl held); the bare page
@@ -13,7 +13,8 @@ timer, a message of the page to itself, a key event, the browser's frame), and t
 them by what ran (script, style, layout, paint, the canvas's rasterisation, garbage
 collection). A second, untraced run of the page wraps the canvas calls and the WebAssembly
 frame with the page's clock, which splits the script's time further. Figures are in ms a
-frame.
+frame. With --threads, instead, the processor time of every thread of all Chromium processes
+(by name, from /proc) for the page and for the bare page, in % of a core.
 """
 
 import argparse
@@ -203,6 +204,47 @@ def breakdown(events, frames, label):
     print()
 
 
+def thread_times(root_pid):
+    """Clock ticks of processor time of every thread under `root_pid`, by thread name."""
+    sys.path.insert(0, os.path.join(HERE, ".."))
+    from measure_against_bare import process_tree
+    out = collections.Counter()
+    for pid in process_tree(root_pid):
+        try:
+            tids = os.listdir("/proc/%d/task" % pid)
+        except OSError:
+            continue
+        for tid in tids:
+            try:
+                with open("/proc/%d/task/%s/stat" % (pid, tid)) as f:
+                    stat = f.read()
+            except OSError:
+                continue
+            name = stat[stat.index("(") + 1:stat.rindex(")")]
+            fields = stat.rsplit(")", 1)[1].split()
+            out[(pid, tid, name)] = int(fields[11]) + int(fields[12])
+    return out
+
+
+def threads(browser, page, seconds, label):
+    hz = os.sysconf("SC_CLK_TCK")
+    before = thread_times(browser.proc.pid)
+    time.sleep(seconds)
+    after = thread_times(browser.proc.pid)
+    by_name = collections.Counter()
+    for k, v in after.items():
+        by_name[k[2]] += v - before.get(k, 0)
+    browser.send("Target.closeTarget", {"targetId": page.target})
+    print("## %s: %.1f %% of a core in all" % (label, 100.0 * sum(by_name.values()) / hz / seconds))
+    print()
+    print("| thread | % of a core |")
+    print("|---|---|")
+    for name, ticks in by_name.most_common():
+        if ticks:
+            print("| %s | %.1f |" % (name, 100.0 * ticks / hz / seconds))
+    print()
+
+
 def game_page(browser, server, speed, scale):
     page = Page(browser, 1700, 1300)
     page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
@@ -241,11 +283,20 @@ def main():
     ap.add_argument("--bare-keys", action="store_true",
                     help="the bare page gets Left and Ctrl held too (it does nothing with them)")
     ap.add_argument("--json", help="keep the traces in this folder")
+    ap.add_argument("--threads", action="store_true",
+                    help="the processor time of every thread instead of a trace")
     args = ap.parse_args()
     game_server = Server(os.path.abspath(args.web))
     bare_server = Server(os.path.abspath(BARE))
     browser = Browser()
     try:
+        if args.threads:
+            threads(browser, game_page(browser, game_server, args.speed, args.scale),
+                    args.seconds, "page, %s %dx" % (args.speed, args.scale))
+            threads(browser, bare_page(browser, bare_server, args.speed, args.scale,
+                                       args.bare_keys), args.seconds,
+                    "bare page, %s %dx" % (args.speed, args.scale))
+            return 0
         page = game_page(browser, game_server, args.speed, args.scale)
         f0 = page.eval("TassikPage.frameStarts().length")
         events = trace(browser, args.seconds)
