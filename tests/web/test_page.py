@@ -201,6 +201,35 @@ class PageTest(BrowserCase):
         time.sleep(0.2)
         self.assertAlmostEqual(self.frame_period(page), 11, delta=3)
 
+    def test_held_keys_leave_the_frames_their_period(self):
+        # The frame waits for the tick its budget ends in; neither the repeats that a held Ctrl
+        # makes nor the timeouts of the wait may push a frame into the tick after. The page's
+        # clock is the tick: every frame starts budget + 1 ticks after the last one, bar the
+        # odd one that the machine made late.
+        page = self.open()
+        tap(page, "F2")
+        page.wait_for("TassikPage.describe('Force', 'mies').visible")
+        for speed, ticks in (("Normal", 41), ("The Fastest", 11)):
+            with self.subTest(speed):
+                self.menu(page, "Options", "Game Speed", speed)
+                time.sleep(0.2)
+                press(page, "Left")
+                press(page, "Ctrl")
+                try:
+                    time.sleep(0.7)  # past the first repeat
+                    before = len(page.eval("TassikPage.frameStarts()"))
+                    time.sleep(2.5)
+                    starts = page.eval("TassikPage.frameStarts()")[before:]
+                finally:
+                    press(page, "Ctrl", down=False)
+                    press(page, "Left", down=False)
+                periods = [int(b // 1) - int(a // 1) for a, b in zip(starts, starts[1:])]
+                self.assertGreater(len(periods), 2000 // ticks)
+                exact = sum(1 for p in periods if p == ticks)
+                self.assertGreaterEqual(exact, 0.95 * len(periods),
+                                        sorted(p for p in periods if p != ticks))
+                self.assertGreaterEqual(min(periods), ticks)
+
     def test_an_open_menu_holds_the_frames(self):
         page = self.open()
         box = page.eval("""(r => [r.left + 5, r.top + 5])(
