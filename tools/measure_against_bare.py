@@ -18,7 +18,8 @@ Speeds and sizes are picked in the game's menus with the keyboard, as a player w
 Browser (with --web): the page of BUILD_WEB_FOLDER and tools/bare/bare_page.html in headless
 Chromium, served from 127.0.0.1, alternately, at Normal and The Fastest, at 1x and 3x; for
 each the page's main-thread time per frame and the share of one core of all Chromium
-processes together.
+processes together (R rounds in turn, medians). With --bare-keys the bare page is measured a
+second way too, given Left and Ctrl held like the game, with a listener that does nothing.
 
 Prints every figure and the ratio game : bare. Needs xvfb, xdotool and linux-perf (perf stat
 counts the processor time); chromium for --web.
@@ -277,6 +278,45 @@ def web(args):
         frames = max(1, f1 - f0)
         return 1000.0 * (m1["TaskDuration"] - m0["TaskDuration"]) / frames, cpu, frames
 
+    def game(speed, scale):
+        page = Page(browser, 1700, 1300)
+        page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
+        page.navigate(game_server.url)
+        page.wait_for("typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0")
+        click_menu(page, "Options", "Game Speed", speed)
+        click_menu(page, "Options", "Window Size", "%dx" % scale)
+        time.sleep(0.3)
+        tap(page, "F2")
+        time.sleep(0.3)
+        key(page, "Left")
+        key(page, "Ctrl")
+        time.sleep(1.0)
+        ms, cpu, _ = measure(browser, page, "TassikPage.frameStarts().length")
+        key(page, "Ctrl", False)
+        key(page, "Left", False)
+        browser.send("Target.closeTarget", {"targetId": page.target})
+        return ms, cpu
+
+    def bare(budget, scale, keys):
+        page = Page(browser, 1700, 1300)
+        page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
+        page.navigate(bare_server.url + "bare_page.html?period=%d&scale=%d%s"
+                      % (budget + 1, scale, "&keys=1" if keys else ""))
+        page.wait_for("typeof BarePage !== 'undefined' && BarePage.frames() > 0")
+        if keys:
+            key(page, "Left")
+            key(page, "Ctrl")
+        time.sleep(1.0)
+        ms, cpu, _ = measure(browser, page, "BarePage.frames()")
+        if keys:
+            key(page, "Ctrl", False)
+            key(page, "Left", False)
+        browser.send("Target.closeTarget", {"targetId": page.target})
+        return ms, cpu
+
+    # The bare page as it is, and (--bare-keys) also given Left and Ctrl held as the game is,
+    # with a listener that does nothing with them.
+    kinds = [False, True] if args.bare_keys else [False]
     rows = []
     game_server = Server(os.path.abspath(args.web))
     bare_server = Server(os.path.join(HERE, "bare"))
@@ -284,48 +324,45 @@ def web(args):
     try:
         for speed, _, budget in [sp for sp in SPEEDS if sp[0] in args.speeds]:
             for scale in (1, 3):
-                page = Page(browser, 1700, 1300)
-                page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
-                page.navigate(game_server.url)
-                page.wait_for("typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0")
-                click_menu(page, "Options", "Game Speed", speed)
-                click_menu(page, "Options", "Window Size", "%dx" % scale)
-                time.sleep(0.3)
-                tap(page, "F2")
-                time.sleep(0.3)
-                key(page, "Left")
-                key(page, "Ctrl")
-                time.sleep(1.0)
-                g_ms, g_cpu, g_frames = measure(browser, page, "TassikPage.frameStarts().length")
-                key(page, "Ctrl", False)
-                key(page, "Left", False)
-                browser.send("Target.closeTarget", {"targetId": page.target})
-
-                page = Page(browser, 1700, 1300)
-                page.navigate(bare_server.url + "bare_page.html?period=%d&scale=%d"
-                              % (budget + 1, scale))
-                page.wait_for("typeof BarePage !== 'undefined' && BarePage.frames() > 0")
-                time.sleep(1.0)
-                b_ms, b_cpu, b_frames = measure(browser, page, "BarePage.frames()")
-                browser.send("Target.closeTarget", {"targetId": page.target})
-                rows.append((speed, scale, g_ms, b_ms, g_cpu, b_cpu, g_frames, b_frames))
-                print("  page %s %dx: %.2f ms/frame against %.2f" % (speed, scale, g_ms, b_ms),
-                      file=sys.stderr)
+                runs = {"game": []}
+                for k in kinds:
+                    runs[k] = []
+                for _ in range(args.rounds):
+                    runs["game"].append(game(speed, scale))
+                    for k in kinds:
+                        runs[k].append(bare(budget, scale, k))
+                median = {name: tuple(statistics.median(v[i] for v in r) for i in (0, 1))
+                          for name, r in runs.items()}
+                rows.append((speed, scale, median, runs))
+                print("  page %s %dx: %.2f ms/frame against %s" % (
+                    speed, scale, median["game"][0],
+                    " / ".join("%.2f" % median[k][0] for k in kinds)), file=sys.stderr)
     finally:
         browser.close()
         game_server.close()
         bare_server.close()
 
-    print("Browser: the page against the bare page, %.0f s each, level 1 with Left and Ctrl held"
-          % args.seconds)
-    print()
-    print("| setting | main thread, ms a frame | bare | ratio | all Chromium, % of a core | "
-          "bare | ratio |")
-    print("|---|---|---|---|---|---|---|")
-    for speed, scale, gm, bm, gc, bc, gf, bf in rows:
-        print("| %s %dx | %.2f | %.2f | %.2f | %.1f | %.1f | %.2f |"
-              % (speed, scale, gm, bm, ratio(gm, bm), gc, bc, ratio(gc, bc)))
-    print()
+    for k in kinds:
+        print("Browser: the page against the bare page%s, %.0f s each, median of %d in turn, "
+              "level 1 with Left and Ctrl held"
+              % (" given Left and Ctrl held too" if k else "", args.seconds, args.rounds))
+        print()
+        print("| setting | main thread, ms a frame | bare | ratio | all Chromium, % of a core | "
+              "bare | ratio |")
+        print("|---|---|---|---|---|---|---|")
+        for speed, scale, m, runs in rows:
+            (gm, gc), (bm, bc) = m["game"], m[k]
+            print("| %s %dx | %.2f | %.2f | %.2f | %.1f | %.1f | %.2f |"
+                  % (speed, scale, gm, bm, ratio(gm, bm), gc, bc, ratio(gc, bc)))
+        print()
+    if args.rounds > 1:
+        print("Every round (page / bare%s), main thread ms a frame and %% of a core:" %
+              (" / bare with keys" if args.bare_keys else ""))
+        for speed, scale, m, runs in rows:
+            print("- %s %dx: %s" % (speed, scale, "; ".join(
+                " / ".join("%.2f ms %.1f %%" % runs[name][i] for name in ["game"] + kinds)
+                for i in range(args.rounds))))
+        print()
 
 
 def main():
@@ -341,8 +378,9 @@ def main():
     ap.add_argument("--sizes", type=lambda v: v.split(","), default=SIZES,
                     help="a comma-separated choice of 1x, 3x and full")
     ap.add_argument("--bare-keys", action="store_true",
-                    help="the bare program has Left and Ctrl held too, as the game has (it takes "
-                         "them as any focused Qt widget does and does nothing with them)")
+                    help="the bare Qt program has Left and Ctrl held too, as the game has (it "
+                         "takes them as any focused Qt widget does and does nothing with them); "
+                         "the bare page is measured a second time, given them as well")
     ap.add_argument("--web")
     ap.add_argument("--only", choices=("qt", "web"))
     args = ap.parse_args()

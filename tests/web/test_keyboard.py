@@ -103,7 +103,9 @@ class KeyboardTest(BrowserCase):
                 # Choosing gives the keyboard back to the game.
                 self.assertEqual(self.focus(page)["id"], "field")
 
-        width = "document.getElementById('field').width === "
+        # The playfield's width in device pixels.
+        width = ("document.getElementById('field').getBoundingClientRect().width * "
+                 "devicePixelRatio === ")
         for path, shown in [(("Options", "Window Size", "2x"), width + "1024"),
                             (("Options", "Window Size", "3x"), width + "1536"),
                             (("Options", "Window Size", "Full Screen"),

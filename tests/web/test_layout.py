@@ -20,15 +20,25 @@ DEVICES = (
     ("iPad portrait", (810, 1080), 2, 0),
 )
 
-# Every device pixel of the playfield against the game's own 512 by 384 picture. Whole
-# pixels: each device pixel is exactly its game pixel. Sharp: a device pixel that bilinear
-# sampling of the picture enlarged by n + 1 takes from one game pixel is exactly that pixel's
-# colour; one where two game pixels meet is a blend of those neighbours and of nothing else.
-CRISPNESS = """(() => {
-    const field = document.getElementById('field');
-    const W = field.width, H = field.height;
+# Every device pixel of the playfield on the screen (a screenshot of it, as the browser
+# composes the page) against the game's own 512 by 384 picture. Whole pixels: each device
+# pixel is exactly its game pixel. Sharp: a device pixel that bilinear sampling of the picture
+# enlarged by n + 1 takes from one game pixel is exactly that pixel's colour; one where two
+# game pixels meet is a blend of those neighbours and of nothing else.
+CRISPNESS = """(async (shot, before) => {
     const f = TassikPage.front(0).getContext('2d').getImageData(0, 0, 512, 384).data;
-    const v = field.getContext('2d').getImageData(0, 0, W, H).data;
+    // The picture changed while the screenshot was taken: no telling which one it shows.
+    if (before !== (MARK)(f)) return null;
+    const blob = await (await fetch('data:image/png;base64,' + shot)).blob();
+    const bitmap = await createImageBitmap(blob, {colorSpaceConversion: 'none',
+                                                  premultiplyAlpha: 'none'});
+    // The playfield's device pixels out of the screenshot of the whole viewport, where its box
+    // on the page says or a device pixel beside: the browser may snap a box that is not at
+    // whole CSS pixels to either side.
+    const field = document.getElementById('field');
+    const box = field.getBoundingClientRect();
+    const W = Math.round(box.width * devicePixelRatio), H = Math.round(box.height * devicePixelRatio);
+    const c = new OffscreenCanvas(W, H).getContext('2d', {willReadFrequently: true});
     const {n, sharp} = TassikPage.playfield();
     const k = sharp ? n + 1 : n;
     // The game pixels a device pixel along one axis may take from, widened by a quarter of a
@@ -42,38 +52,78 @@ CRISPNESS = """(() => {
     };
     const xs = [...Array(W).keys()].map((c) => from(c, W, 512));
     const ys = [...Array(H).keys()].map((c) => from(c, H, 384));
-    let pure = 0, wrong = 0, blended = 0, stray = 0;
-    for (let y = 0; y < H; ++y) {
-        const [y0, y1] = ys[y];
-        for (let x = 0; x < W; ++x) {
-            const [x0, x1] = xs[x];
-            const at = (y * W + x) * 4;
-            if (x0 === x1 && y0 === y1) {
-                ++pure;
-                const g = (y0 * 512 + x0) * 4;
-                if (v[at] !== f[g] || v[at + 1] !== f[g + 1] || v[at + 2] !== f[g + 2]) ++wrong;
-                continue;
-            }
-            ++blended;
-            for (let ch = 0; ch < 3; ++ch) {
-                let lo = 255, hi = 0;
-                for (let gy = y0; gy <= y1; ++gy)
-                    for (let gx = x0; gx <= x1; ++gx) {
-                        const value = f[(gy * 512 + gx) * 4 + ch];
-                        lo = Math.min(lo, value);
-                        hi = Math.max(hi, value);
+    const measure = (left, top) => {
+        c.clearRect(0, 0, W, H);
+        c.drawImage(bitmap, -left, -top);
+        const v = c.getImageData(0, 0, W, H).data;
+        let pure = 0, wrong = 0, blended = 0, stray = 0;
+        for (let y = 0; y < H; ++y) {
+            const [y0, y1] = ys[y];
+            for (let x = 0; x < W; ++x) {
+                const [x0, x1] = xs[x];
+                const at = (y * W + x) * 4;
+                if (x0 === x1 && y0 === y1) {
+                    ++pure;
+                    const g = (y0 * 512 + x0) * 4;
+                    if (v[at] !== f[g] || v[at + 1] !== f[g + 1] || v[at + 2] !== f[g + 2]) ++wrong;
+                    continue;
+                }
+                ++blended;
+                for (let ch = 0; ch < 3; ++ch) {
+                    let lo = 255, hi = 0;
+                    for (let gy = y0; gy <= y1; ++gy)
+                        for (let gx = x0; gx <= x1; ++gx) {
+                            const value = f[(gy * 512 + gx) * 4 + ch];
+                            lo = Math.min(lo, value);
+                            hi = Math.max(hi, value);
+                        }
+                    if (v[at + ch] < lo - 1 || v[at + ch] > hi + 1) {
+                        ++stray;
+                        break;
                     }
-                if (v[at + ch] < lo - 1 || v[at + ch] > hi + 1) {
-                    ++stray;
-                    break;
                 }
             }
         }
+        return {pure, wrong, blended, stray};
+    };
+    const left = Math.round(box.left * devicePixelRatio);
+    const top = Math.round(box.top * devicePixelRatio);
+    let best = null;
+    for (const [x, y] of [[0, 0], [0, -1], [-1, 0], [-1, -1], [1, 0], [0, 1], [1, 1], [1, -1],
+                          [-1, 1]]) {
+        const m = measure(left + x, top + y);
+        if (!best || m.wrong + m.stray < best.wrong + best.stray) best = m;
+        if (best.wrong + best.stray === 0) break;
     }
-    const box = field.getBoundingClientRect();
-    return {n, sharp, W, H, pure, wrong, blended, stray,
+    const {pure, wrong, blended, stray} = best;
+    return {n, sharp, W, H, pure, wrong, blended, stray, canvas: [field.width, field.height],
             cssWidth: box.width * devicePixelRatio, cssHeight: box.height * devicePixelRatio};
-})()"""
+})"""
+
+# A mark of the picture the game has painted, to tell whether it changed meanwhile.
+MARK = """(f => {
+    const u = new Uint32Array(f.buffer);
+    let h = 0;
+    for (let i = 0; i < u.length; ++i) h = (Math.imul(h, 31) + u[i]) | 0;
+    return h;
+})"""
+PICTURE_MARK = """(MARK)(TassikPage.front(0).getContext('2d').getImageData(0, 0, 512, 384).data)""".replace("MARK", MARK)
+
+
+CRISPNESS = CRISPNESS.replace("MARK", MARK)
+
+
+def crispness(page):
+    """The playfield's device pixels on the screen measured against the game's picture."""
+    for _ in range(20):
+        before = page.eval(PICTURE_MARK)
+        shot = page.send("Page.captureScreenshot", {"format": "png"})["data"]
+        c = page.eval(f"{CRISPNESS}({shot!r}, {before!r})")
+        if c is not None:
+            return c
+        time.sleep(0.05)
+    raise AssertionError("the picture never held still for a screenshot")
+
 
 OUTSIDE = """(() => {
     const out = [];
@@ -124,13 +174,15 @@ class LayoutTest(BrowserCase):
             with self.subTest(name):
                 page = self.device(size, ratio)
                 time.sleep(0.2)
-                c = page.eval(CRISPNESS)
-                # Shown at the canvas's own size: one canvas pixel, one device pixel.
+                c = crispness(page)
+                # The screenshot covers the playfield in device pixels.
                 self.assertAlmostEqual(c["cssWidth"], c["W"], delta=0.01)
                 self.assertAlmostEqual(c["cssHeight"], c["H"], delta=0.01)
                 self.assertEqual(c["wrong"], 0, c)
                 self.assertEqual(c["stray"], 0, c)
                 if c["sharp"]:
+                    # Scaled on the page to the device pixels, and shown at that size.
+                    self.assertEqual(c["canvas"], [c["W"], c["H"]])
                     self.assertGreater(c["W"], 512 * c["n"])
                     self.assertLess(c["W"], 512 * (c["n"] + 1))
                     self.assertGreater(c["pure"], 0.04 * c["W"] * c["H"], c)
@@ -156,7 +208,7 @@ class LayoutTest(BrowserCase):
         # 1040 by 800 device pixels of room leaves 2 whole pixels more than nine tenths of it.
         page = self.open("?fit=1", (1056, 850), 1)
         self.assertEqual(page.eval("TassikPage.playfield()"), {"n": 2, "sharp": False})
-        c = page.eval(CRISPNESS)
+        c = crispness(page)
         self.assertEqual((c["W"], c["H"], c["wrong"]), (1024, 768, 0))
 
     def test_panels_and_submenus_stay_on_a_small_screen(self):

@@ -79,7 +79,8 @@ class MobileTest(BrowserCase):
         self.assertFalse(page.eval("TassikPage.controlsShown()"))
         self.assertIsNone(centre(page, "#pad .up"))
         # Without controls the game's own Window Size holds: 1x on a screen of ratio 2.
-        self.assertEqual(page.eval("document.getElementById('field').width"), 1024)
+        self.assertEqual(page.eval("document.getElementById('field').getBoundingClientRect()"
+                                   ".width * devicePixelRatio"), 1024)
         page = self.open("?touch=on", size=(1000, 700), touch=False)
         self.assertTrue(page.eval("TassikPage.controlsShown()"))
         page = self.open("?touch=off")

@@ -201,6 +201,35 @@ class PageTest(BrowserCase):
         time.sleep(0.2)
         self.assertAlmostEqual(self.frame_period(page), 11, delta=3)
 
+    def test_held_keys_leave_the_frames_their_period(self):
+        # The frame waits for the tick its budget ends in; neither the repeats that a held Ctrl
+        # makes nor the timeouts of the wait may push a frame into the tick after. The page's
+        # clock is the tick: every frame starts budget + 1 ticks after the last one, bar the
+        # odd one that the machine made late.
+        page = self.open()
+        tap(page, "F2")
+        page.wait_for("TassikPage.describe('Force', 'mies').visible")
+        for speed, ticks in (("Normal", 41), ("The Fastest", 11)):
+            with self.subTest(speed):
+                self.menu(page, "Options", "Game Speed", speed)
+                time.sleep(0.2)
+                press(page, "Left")
+                press(page, "Ctrl")
+                try:
+                    time.sleep(0.7)  # past the first repeat
+                    before = len(page.eval("TassikPage.frameStarts()"))
+                    time.sleep(2.5)
+                    starts = page.eval("TassikPage.frameStarts()")[before:]
+                finally:
+                    press(page, "Ctrl", down=False)
+                    press(page, "Left", down=False)
+                periods = [int(b // 1) - int(a // 1) for a, b in zip(starts, starts[1:])]
+                self.assertGreater(len(periods), 2000 // ticks)
+                exact = sum(1 for p in periods if p == ticks)
+                self.assertGreaterEqual(exact, 0.95 * len(periods),
+                                        sorted(p for p in periods if p != ticks))
+                self.assertGreaterEqual(min(periods), ticks)
+
     def test_an_open_menu_holds_the_frames(self):
         page = self.open()
         box = page.eval("""(r => [r.left + 5, r.top + 5])(
@@ -232,9 +261,16 @@ class PageTest(BrowserCase):
 
     def test_window_size_scales_by_whole_pixels(self):
         page = self.open(size=(1400, 1000), ratio=2)
-        self.assertEqual(page.eval("document.getElementById('field').width"), 1024)
+        # The canvas holds the picture at its own size; the browser enlarges it by whole
+        # device pixels (test_layout looks at every one of them).
+        shown = """(f => [f.width, f.height, f.getBoundingClientRect().width * devicePixelRatio,
+                          f.getBoundingClientRect().height * devicePixelRatio])(
+                    document.getElementById('field'))"""
+        self.assertEqual(page.eval(shown), [512, 384, 1024, 768])
+        self.assertEqual(page.eval("TassikPage.playfield()"), {"n": 2, "sharp": False})
         self.menu(page, "Options", "Window Size", "2x")
-        page.wait_for("document.getElementById('field').width === 2048")
+        page.wait_for("TassikPage.playfield().n === 4")
+        self.assertEqual(page.eval(shown), [512, 384, 2048, 1536])
         self.assertEqual(page.eval("document.getElementById('field').style.width"), "1024px")
 
     def test_exit_game_stops_the_game_and_says_so(self):
@@ -259,7 +295,7 @@ class PageTest(BrowserCase):
             "document.getElementById('menubar').getBoundingClientRect().height")))
         self.assertTrue(page.eval("document.body.classList.contains('full')"))
         self.menu(page, "Options", "Window Size", "1x")
-        page.wait_for("document.getElementById('field').width === 512")
+        page.wait_for("document.getElementById('field').getBoundingClientRect().width === 512")
         self.assertFalse(page.eval("document.body.classList.contains('full')"))
 
 

@@ -1,6 +1,7 @@
 #include <emscripten/eventloop.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "ui/web/keys.h"
@@ -20,14 +21,25 @@ void Shell::KeyUp(int vk) {
     if (w.OnKeyUp) Dispatch([&w, vk] { w.OnKeyUp(vk); });
 }
 
-// When a key is held that no browser repeats, the next repeat is the page's timeout.
+// When a key is held that no browser repeats, its repeats come at the start of each frame
+// while frames run (those due by then, as queued repeats of the window system would come
+// between frames); only while no frame runs is the next repeat a timeout of its own. A
+// timeout is a task of the page, which costs its thread about as much as a frame's paint.
 void Shell::ScheduleRepeat() {
+    const std::optional<std::int64_t> next = FramesRun() ? std::nullopt : keys_.NextRepeat();
+    if (repeat_timer_ != 0 && next && *next == repeat_due_) return;
     if (repeat_timer_ != 0) emscripten_clear_timeout(repeat_timer_);
     repeat_timer_ = 0;
-    const std::optional<std::int64_t> next = keys_.NextRepeat();
     if (!next) return;
-    const double wait = std::max(0.0, static_cast<double>(*next) - WebPlatform::Now());
+    repeat_due_ = *next;
+    // Whole milliseconds, rounded up: the browser drops a timeout's fraction, and a repeat
+    // timer that woke before its millisecond would find nothing due and be set once more.
+    const double wait = std::ceil(std::max(0.0, static_cast<double>(*next) - WebPlatform::Now()));
     repeat_timer_ = emscripten_set_timeout(&Shell::OnRepeat, wait, this);
+}
+
+bool Shell::FramesRun() const {
+    return running_ && !idle_paused_ && !menu_open_ && !ended_;
 }
 
 void Shell::OnRepeat(void* data) {

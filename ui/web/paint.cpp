@@ -37,8 +37,8 @@ int Shell::PictureId(const ui::Picture* picture) {
     return id;
 }
 
-// Near changed rectangles go to the page as one: each costs a clip, a fill and a copy to the
-// visible canvas of its own.
+// Near changed rectangles go to the page as one: each costs a putImageData of its own, worth
+// about this many pixels (in play, fewer or more of them a frame took the page longer).
 constexpr long long kPixelsPerArea = 4096;
 
 void Shell::Paint(WindowEntry& w) {

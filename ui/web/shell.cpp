@@ -217,6 +217,7 @@ bool Shell::Frame() {
     ui::Window& w = *main_->window;
     if (!w.OnIdle) {
         idle_paused_ = true;
+        ScheduleRepeat();
         return false;
     }
     // The made-up repeats that fell due during the last frame come now, between frames.
@@ -231,6 +232,7 @@ bool Shell::Frame() {
     Mirror();
     if (done) {
         idle_paused_ = true;
+        ScheduleRepeat();
         return true;
     }
     Schedule();

@@ -80,6 +80,7 @@ class Shell {
     void KeyDown(int vk);
     void KeyUp(int vk);
     void ScheduleRepeat();
+    bool FramesRun() const;
     void ControllerKey(int vk, bool down);
     static void OnRepeat(void* data);
     int WindowId(const WindowEntry& w) const;
@@ -93,6 +94,7 @@ class Shell {
     // made-up repeat.
     ui::HeldKeys keys_;
     long repeat_timer_ = 0;
+    std::int64_t repeat_due_ = 0;  // when repeat_timer_ is due
     ui::ControllerKeys pad_keys_;
     std::array<ui::ControllerKeys::Pad, 4> pads_{};
     bool pad_game_has_keys_ = true;  // as the page said with the controller's last state

@@ -19,6 +19,8 @@ let frameToken = 0;
 let ended = false;
 let firstFrameAt = 0;
 let measure = null;
+let letterCanvas = null, letterContext = null;
+let buttonsStale = true;  // the page's Space and New Game buttons may need to change
 const channel = new MessageChannel();
 
 const $ = (id) => document.getElementById(id);
@@ -31,21 +33,16 @@ function timer(id, interval) {
     timers[id] = interval > 0 ? setInterval(() => call('web_timer', id), interval) : 0;
 }
 
-// The next frame no earlier than `at` on the page's clock (0: as soon as the page is idle).
-// A timer that wakes a little early is not set again for the rest: the browser would make
-// that short second wait at least 4 ms. A message to the page itself comes back at once.
+// The next frame no earlier than `at` on the page's clock (0: as soon as the page is idle),
+// and within the millisecond of the tick that `at` begins: a frame that starts a tick later
+// is a tick longer.
 function schedule(at) {
     const token = ++frameToken;
     const run = () => {
         if (token !== frameToken) return;
-        const wait = at - performance.now();
-        if (wait >= 4) {
-            setTimeout(run, wait);
-            return;
-        }
-        if (wait > 0) {
-            channel.port1.onmessage = run;
-            channel.port2.postMessage(0);
+        const now = performance.now();
+        if (at > now) {
+            Wait(run, at - now);
             return;
         }
         const started = performance.now();
@@ -53,12 +50,32 @@ function schedule(at) {
         if (frameStarts.length > 8192) frameStarts.splice(0, 4096);
     };
     // Never from inside the call that asks: a frame starts only between the page's events.
-    if (at - performance.now() >= 4)
-        setTimeout(run, at - performance.now());
-    else {
+    Wait(run, at - performance.now());
+}
+
+// How late the browser ran the page's last timeouts past their whole milliseconds.
+const timeoutLate = new Float64Array(32).fill(1);  // as if late, until measured
+let timeoutLateAt = 0;
+
+// The browser counts a timeout in whole milliseconds, dropping the fraction, and runs it a
+// few tenths of a millisecond after that. A timeout rounded up wakes on time wherever that
+// still lands inside the millisecond of the tick waited for, judged by how late the last
+// timeouts woke; rounded down it wakes early, and the rest of the wait (under a millisecond)
+// is messages of the page to itself, each coming back at once. A short timeout is no good
+// for that rest: the browser makes one that timeouts have set in turn last at least 4 ms.
+function Wait(run, wait) {
+    if (wait < 4) {
         channel.port1.onmessage = run;
         channel.port2.postMessage(0);
+        return;
     }
+    const up = Math.ceil(wait);
+    const delay = up - wait + Math.max(...timeoutLate) + 0.3 < 1 ? up : Math.floor(wait);
+    const due = performance.now() + delay;
+    setTimeout(() => {
+        timeoutLate[timeoutLateAt++ % timeoutLate.length] = Math.max(0, performance.now() - due);
+        run();
+    }, delay);
 }
 
 function ended_() {

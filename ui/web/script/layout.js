@@ -29,15 +29,32 @@ function Scaling(w) {
 function Layout(w) {
     const s = Scaling(w);
     w.n = s.n;
-    if (w.view.width !== s.width || w.view.height !== s.height) {
-        w.view.width = s.width;
-        w.view.height = s.height;
-    }
-    if (s.sharp && !w.big) w.big = document.createElement('canvas');
-    if (!s.sharp) w.big = null;
-    if (w.big && w.big.width !== w.width * (s.n + 1)) {
-        w.big.width = w.width * (s.n + 1);
-        w.big.height = w.height * (s.n + 1);
+    if (s.sharp) {
+        if (w.front === w.view) {
+            // The picture moves to a canvas of its own before the visible one takes the size
+            // of the device pixels (which clears it).
+            const front = document.createElement('canvas');
+            front.width = Math.max(1, w.width);
+            front.height = Math.max(1, w.height);
+            if (w.view.width === front.width && w.view.height === front.height)
+                front.getContext('2d').drawImage(w.view, 0, 0);
+            KeepPictureOn(w, front);
+        }
+        if (!w.big) w.big = document.createElement('canvas');
+        if (w.big.width !== w.width * (s.n + 1)) {
+            w.big.width = w.width * (s.n + 1);
+            w.big.height = w.height * (s.n + 1);
+        }
+        Resize(w.view, s.width, s.height);
+    } else {
+        w.big = null;
+        Resize(w.view, Math.max(1, w.width), Math.max(1, w.height));
+        if (w.front !== w.view) {
+            const ctx = w.view.getContext('2d');
+            ctx.imageSmoothingEnabled = false;
+            ctx.drawImage(w.front, 0, 0);
+            KeepPictureOn(w, w.view);
+        }
     }
     const cssWidth = s.width / dpr(), cssHeight = s.height / dpr();
     w.view.style.width = cssWidth + 'px';
@@ -50,21 +67,29 @@ function Layout(w) {
     Blit(w);
 }
 
-// The window's picture onto its canvas on the page, enlarged as Scaling said: all of it, or
-// only the rectangles given (in game pixels), which is what changed.
-function Blit(w, rects) {
-    const ctx = w.view.getContext('2d');
-    if (!w.big) {
-        ctx.imageSmoothingEnabled = false;
-        if (!rects) {
-            ctx.drawImage(w.front, 0, 0, w.view.width, w.view.height);
-            return;
-        }
-        const n = w.view.width / w.width;
-        for (const [x, y, rw, rh] of rects)
-            ctx.drawImage(w.front, x, y, rw, rh, x * n, y * n, rw * n, rh * n);
-        return;
+function Resize(canvas, width, height) {
+    if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
     }
+}
+
+// Where the game's picture is put, at its own size. In the usual case that is the visible
+// canvas itself, which the browser enlarges by whole device pixels (CSS size n device pixels
+// a game pixel, image-rendering: pixelated): nothing is copied or enlarged on the page's
+// thread, and a frame costs only the putImageData of what changed. Sharp scaling needs the
+// picture on a hidden canvas, from which each frame is enlarged and scaled down.
+function KeepPictureOn(w, canvas) {
+    w.front = canvas;
+    w.ctx = canvas.getContext('2d', {willReadFrequently: false});
+    w.ctx.imageSmoothingEnabled = false;
+}
+
+// The window's picture onto its canvas on the page where sharp scaling shows it; a picture
+// kept on the visible canvas is on show already.
+function Blit(w) {
+    if (w.front === w.view) return;
+    const ctx = w.view.getContext('2d');
     const big = w.big.getContext('2d');
     big.imageSmoothingEnabled = false;
     big.drawImage(w.front, 0, 0, w.big.width, w.big.height);

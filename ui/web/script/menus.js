@@ -5,6 +5,7 @@
 let returnFocus = null;  // what had the focus before the menu bar took it
 
 function menuAdd(id, parent, caption, separator, shortcut, submenu, radio) {
+    buttonsStale = true;
     const m = {id, parent, separator, shortcut, submenu, radio, enabled: true, checked: false};
     m.children = [];
     menus[id] = m;
@@ -78,6 +79,7 @@ function menuAdd(id, parent, caption, separator, shortcut, submenu, radio) {
 }
 
 function menuState(id, caption, checked, enabled) {
+    buttonsStale = true;
     const m = menus[id];
     m.checked = checked;
     m.enabled = enabled;

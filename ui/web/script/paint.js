@@ -2,33 +2,30 @@
 // letters laid out once per caption.
 
 function window_(id, main, width, height) {
-    const front = document.createElement('canvas');
-    front.width = Math.max(1, width);
-    front.height = Math.max(1, height);
     const w = {
         id,
         main,
         width,
         height,
-        front,
+        front: null,  // the picture at its own size (see Layout)
+        ctx: null,
         scale: 1,
         n: 1,
-        ctx: front.getContext('2d', {willReadFrequently: false}),
         view: null,
         panel: null,
         client: null,
         letters: [],  // where the labels on show have text
         said: [],     // what they say
         asked: new Set(),  // the keys they ask for
-        shown: null,  // the rectangles painted since the last blit; null: all of it
     };
-    w.ctx.imageSmoothingEnabled = false;
     if (main) {
         w.view = $('field');
         w.client = $('client');
     } else {
         MakePanel(w);
     }
+    // Layout gives it the picture's size, with the size on the page that goes with it.
+    KeepPictureOn(w, w.view);
     w.view.addEventListener('mousemove', (e) => Hint(w, e));
     windows[id] = w;
 }
@@ -54,8 +51,6 @@ function picture(id, name) { pictures[id] = images.get(name) || null; }
 // and hands over the rectangles that changed in it.
 function begin(id, r, g, b) {
     painting = windows[id];
-    painting.background = `rgb(${r},${g},${b})`;
-    if (!painting.shown) painting.shown = [];
 }
 
 function put(heap, at, width, height, left, top, partWidth, partHeight) {
@@ -69,7 +64,6 @@ function put(heap, at, width, height, left, top, partWidth, partHeight) {
         painting.buffer = view;
     }
     painting.ctx.putImageData(view, 0, 0, left, top, partWidth, partHeight);
-    painting.shown.push([left, top, partWidth, partHeight]);
 }
 
 // A picture's pixels, premultiplied 0xAARRGGBB words, for the game's painter; the sprite
@@ -111,6 +105,7 @@ function labelPixels(id, heap, at) {
 
 // The labels on show are told again, after any of them changed.
 function labelsShown() {
+    buttonsStale = true;
     painting.letters = [];
     painting.said = [];
     painting.asked = new Set();
@@ -129,7 +124,7 @@ function FontOf(px, bold) {
     return `${bold ? 'bold ' : ''}${Math.max(1, px)}px "Liberation Sans", sans-serif`;
 }
 
-// A label's letters on a layer of its own, one bit deep like the desktop's unsmoothed text.
+// A label's letters, one bit deep like the desktop's unsmoothed text, as pixels for the painter.
 function labelLayout(id, caption, arial, px, rgb, bold, align, autoSize, width, height) {
     if (!measure) measure = document.createElement('canvas').getContext('2d');
     measure.font = FontOf(px, bold);
@@ -145,13 +140,18 @@ function labelLayout(id, caption, arial, px, rgb, bold, align, autoSize, width, 
         lines = Wrap(caption, Math.max(0, width));
         rect = {x: 0, y: 0, w: Math.max(0, width), h: Math.max(0, height)};
     }
-    const label = {rect, layer: null, caption};
+    const label = {rect, layer: false, caption};
     labels[id] = label;
     if (rect.w <= 0 || rect.h <= 0 || caption === '') return {...rect, layer: false};
-    const layer = document.createElement('canvas');
-    layer.width = rect.w;
-    layer.height = rect.h;
-    const ctx = layer.getContext('2d', {willReadFrequently: true});
+    // One canvas lays every label out; only the pixels read back from it are kept. (Setting
+    // its size clears it and its state.)
+    if (!letterCanvas) {
+        letterCanvas = document.createElement('canvas');
+        letterContext = letterCanvas.getContext('2d', {willReadFrequently: true});
+    }
+    letterCanvas.width = rect.w;
+    letterCanvas.height = rect.h;
+    const ctx = letterContext;
     ctx.font = measure.font;
     ctx.fillStyle = css(rgb);
     ctx.textBaseline = 'alphabetic';
@@ -180,8 +180,7 @@ function labelLayout(id, caption, arial, px, rgb, bold, align, autoSize, width, 
         d[i * 4 + 2] = b;
         d[i * 4 + 3] = on ? 255 : 0;
     }
-    ctx.putImageData(pixels, 0, 0);
-    label.layer = layer;
+    label.layer = true;
     label.pixels = d;
     return {...rect, layer: true};
 }
@@ -208,8 +207,7 @@ function Wrap(text, width) {
 function end(id) {
     const w = windows[id];
     painting = null;
-    Blit(w, w.shown);
-    w.shown = [];
+    Blit(w);
     if (!w.main) {
         SayPanel(w, w.said.join('\n'));
         return;
@@ -218,6 +216,10 @@ function end(id) {
         firstFrameAt = performance.now();
         Started();
     }
+    // The buttons follow the labels' keys and the menus: nothing to do in a frame in which
+    // neither changed, which is most of them.
+    if (!buttonsStale) return;
+    buttonsStale = false;
     ShowSpaceButton(w.asked.has(VK_SPACE));
     ShowNewGameButton(w.asked.has(VK_F2));
 }
