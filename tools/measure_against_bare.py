@@ -266,7 +266,7 @@ def process_tree(root_pid):
 def web(args):
     sys.path.insert(0, os.path.join(HERE, "web"))
     from cdp import Browser, Page, Server
-    from shots import click_menu, key, tap
+    from shots import key, playing_level1
 
     def measure(browser, page, frames_js):
         page.send("Performance.enable")
@@ -279,18 +279,7 @@ def web(args):
         return 1000.0 * (m1["TaskDuration"] - m0["TaskDuration"]) / frames, cpu, frames
 
     def game(speed, scale):
-        page = Page(browser, 1700, 1300)
-        page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
-        page.navigate(game_server.url)
-        page.wait_for("typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0")
-        click_menu(page, "Options", "Game Speed", speed)
-        click_menu(page, "Options", "Window Size", "%dx" % scale)
-        time.sleep(0.3)
-        tap(page, "F2")
-        time.sleep(0.3)
-        key(page, "Left")
-        key(page, "Ctrl")
-        time.sleep(1.0)
+        page = playing_level1(browser, game_server.url, speed, scale)
         ms, cpu, _ = measure(browser, page, "TassikPage.frameStarts().length")
         key(page, "Ctrl", False)
         key(page, "Left", False)

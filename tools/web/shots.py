@@ -50,6 +50,24 @@ def click_menu(page, *captions):
             page.click(x, y)
 
 
+
+def playing_level1(browser, url, speed, scale):
+    """A page of the game on `url` at that speed and window size, level 1 started afresh with
+    F2, Left and Ctrl held: the ant turning and spitting, as the measuring tools play it."""
+    page = Page(browser, 1700, 1300)
+    page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
+    page.navigate(url)
+    page.wait_for("typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0")
+    click_menu(page, "Options", "Game Speed", speed)
+    click_menu(page, "Options", "Window Size", "%dx" % scale)
+    time.sleep(0.3)
+    tap(page, "F2")
+    time.sleep(0.3)
+    key(page, "Left")
+    key(page, "Ctrl")
+    time.sleep(1.0)
+    return page
+
 def state(page):
     return page.eval("""(() => {
         const d = (n) => TassikPage.describe('Force', n);

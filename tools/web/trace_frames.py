@@ -26,7 +26,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, Page, Server  # noqa: E402
-from shots import click_menu, key, tap  # noqa: E402
+from shots import key, playing_level1  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BARE = os.path.join(HERE, "..", "bare")
@@ -246,19 +246,7 @@ def threads(browser, page, seconds, label):
 
 
 def game_page(browser, server, speed, scale):
-    page = Page(browser, 1700, 1300)
-    page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
-    page.navigate(server.url)
-    page.wait_for("typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0")
-    click_menu(page, "Options", "Game Speed", speed)
-    click_menu(page, "Options", "Window Size", "%dx" % scale)
-    time.sleep(0.3)
-    tap(page, "F2")
-    time.sleep(0.3)
-    key(page, "Left")
-    key(page, "Ctrl")
-    time.sleep(1.0)
-    return page
+    return playing_level1(browser, server.url, speed, scale)
 
 
 def bare_page(browser, server, speed, scale, keys):
