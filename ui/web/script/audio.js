@@ -18,9 +18,7 @@ const sound = {
 
 // Whether the event being handled lets the page start its sound (where the browser cannot
 // tell, every event is taken to).
-function SoundAllowed() {
-    return !navigator.userActivation || navigator.userActivation.isActive;
-}
+function SoundAllowed() { return !navigator.userActivation || navigator.userActivation.isActive; }
 
 function SoundModule() {
     if (!sound.module) {
