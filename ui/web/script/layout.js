@@ -14,11 +14,16 @@ function Scaling(w) {
         const room = Room();
         const fill = Math.min((room.width * dpr()) / w.width, (room.height * dpr()) / w.height);
         // The whole-pixel fit every shell shares (ui/fit.h).
-        const n = call('web_fit_scale', w.width, w.height, Math.floor(room.width * dpr()),
-                       Math.floor(room.height * dpr()));
+        const n = call(
+            'web_fit_scale', w.width, w.height, Math.floor(room.width * dpr()),
+            Math.floor(room.height * dpr()));
         if (fill > 1 && n / fill < SHARP_BELOW) {
-            return {n, sharp: true, width: Math.floor(w.width * fill),
-                    height: Math.floor(w.height * fill)};
+            return {
+                n,
+                sharp: true,
+                width: Math.floor(w.width * fill),
+                height: Math.floor(w.height * fill)
+            };
         }
         return {n, sharp: false, width: w.width * n, height: w.height * n};
     }
@@ -116,13 +121,23 @@ function ReadOptions() {
 
 // The game's full screen: the browser's, where the page may have it (a menu click or a key
 // lets it), and the playfield as large as the page allows. When the browser leaves its full
-// screen (Esc), the playfield stays fitted to the page until the player picks a size.
+// screen by itself (Esc), the game leaves its own by the command that filled the screen, so
+// that the game's Full Screen mark says what is seen and one F11 fills the screen again.
+let fullCommand = -1;
+
 function FullScreen(on) {
+    if (on) fullCommand = lastCommand;
     document.body.classList.toggle('full', on);
     const root = document.documentElement;
     if (on && !document.fullscreenElement && root.requestFullscreen)
         root.requestFullscreen({navigationUI: 'hide'}).catch(() => {});
     if (!on && document.fullscreenElement) document.exitFullscreen().catch(() => {});
+}
+
+function LeftFullScreen() {
+    const main = windows.find((w) => w && w.main);
+    if (!document.fullscreenElement && main && main.full && menus[fullCommand])
+        Command(menus[fullCommand]);
 }
 
 function Relayout() {
@@ -164,7 +179,7 @@ function WireNewGameButton() {
     const b = $('actions').querySelector('.new-game');
     b.addEventListener('pointerup', () => {
         const item = Shortcut('F2');
-        if (!b.hidden && item) call('web_menu_click', item.id);
+        if (!b.hidden && item) Command(item);
     });
 }
 

@@ -9,6 +9,8 @@ function MakePanel(w) {
     w.panel.className = 'panel';
     w.panel.hidden = true;
     w.panel.setAttribute('role', 'dialog');
+    // It has the keyboard while it shows: Tab goes round its own buttons.
+    w.panel.setAttribute('aria-modal', 'true');
     w.panel.setAttribute('aria-labelledby', `panel-${w.id}`);
     w.panel.innerHTML = `<header><h2 class="caption" id="panel-${w.id}"></h2>` +
         '<button class="close" aria-label="Close" data-word-label="close">\u00d7</button>' +
@@ -53,10 +55,22 @@ function SayPanel(w, text) {
     if (w.view.getAttribute('aria-label') !== said) w.view.setAttribute('aria-label', said);
 }
 
-function FocusPanel(w) {
-    const b = [...w.panel.querySelectorAll('.push')].find((x) => !x.hidden) ||
-        w.panel.querySelector('.close');
-    b.focus({preventScroll: true});
+// What Tab stops at in a panel: its push buttons on show, then its close box.
+function PanelStops(w) {
+    return [...w.panel.querySelectorAll('.push')]
+        .filter((x) => !x.hidden)
+        .concat(w.panel.querySelector('.close'));
+}
+
+function FocusPanel(w) { PanelStops(w)[0].focus({preventScroll: true}); }
+
+// Tab and Shift+Tab go round the panel's buttons and never leave it.
+function TabInPanel(w, back) {
+    const stops = PanelStops(w);
+    const at = stops.indexOf(document.activeElement);
+    const next = at < 0 ? (back ? stops.length - 1 : 0) :
+                          (at + (back ? -1 : 1) + stops.length) % stops.length;
+    stops[next].focus({preventScroll: true});
 }
 
 // The panel that has the keyboard: the one with the focus, else the last one shown.
@@ -72,6 +86,11 @@ function PanelKey(e) {
     const w = OpenPanel();
     if (!w) return false;
     const a = document.activeElement;
+    if (e.key === 'Tab') {
+        e.preventDefault();
+        if (e.type === 'keydown') TabInPanel(w, e.shiftKey);
+        return true;
+    }
     if (a && a.closest && a.closest('input, select')) return true;
     const onButton = a && a.closest && a.closest('button, a, summary');
     if (onButton && (e.key === 'Enter' || e.key === ' ')) return true;
@@ -88,10 +107,13 @@ function PlacePanel(w) {
     const field = $('field').getBoundingClientRect();
     const box = w.panel.getBoundingClientRect();
     // Inside the page, however small the screen (tassik.css keeps a panel no larger).
-    const left = Math.max(0, Math.min(field.left + (field.width - box.width) / 2,
-                                      window.innerWidth - box.width));
-    const top = Math.max(0, Math.min(field.top + Math.min(40, (field.height - box.height) / 2),
-                                     window.innerHeight - box.height));
+    const left = Math.max(
+        0, Math.min(field.left + (field.width - box.width) / 2, window.innerWidth - box.width));
+    const top = Math.max(
+        0,
+        Math.min(
+            field.top + Math.min(40, (field.height - box.height) / 2),
+            window.innerHeight - box.height));
     w.panel.style.left = left + window.scrollX + 'px';
     w.panel.style.top = top + window.scrollY + 'px';
 }
