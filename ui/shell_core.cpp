@@ -40,9 +40,7 @@ int ShellCore::AddWindow(Window& window, bool main) {
     WindowMirror& w = windows_.back();
     if (main) {
         main_ = id;
-        for (MenuItem* item : window.menu) {
-            if (item != nullptr) AddMenu(*item, -1);
-        }
+        menus_.Build(window.menu, port_);
         // A redraw the game asks for (a level builder's) is painted at once, before the game
         // goes on; a page shows it with the frame's own picture.
         window.repaint = [this] {
@@ -65,20 +63,6 @@ int ShellCore::AddWindow(Window& window, bool main) {
     }
     Mirror();
     return id;
-}
-
-void ShellCore::AddMenu(MenuItem& item, int parent) {
-    const int id = static_cast<int>(menus_.size());
-    // An empty caption with `separator` set draws a line; a separator with a caption is an item.
-    const ShellPort::MenuKind kind = item.separator && item.Caption.empty()
-                                         ? ShellPort::MenuKind::Separator
-                                     : item.items.empty() ? ShellPort::MenuKind::Command
-                                                          : ShellPort::MenuKind::Submenu;
-    menus_.push_back(MenuMirror{&item, kind, {}});
-    port_.AddMenuItem(id, parent, item, kind);
-    for (MenuItem* child : item.items) {
-        if (child != nullptr) AddMenu(*child, id);
-    }
 }
 
 // --- the frame -------------------------------------------------------------------------------
@@ -130,7 +114,7 @@ void ShellCore::Dispatch(std::function<void()> handler) {
 void ShellCore::Mirror() {
     if (closed_) return;
     port_.MirrorSound();
-    MirrorMenus();
+    menus_.Mirror(port_);
     MirrorTimers();
     for (int id = 0; id < windowCount(); ++id)
         MirrorWindow(id);
@@ -139,22 +123,6 @@ void ShellCore::Mirror() {
     if (main.closeRequested) {
         main.closeRequested = false;
         port_.CloseMain();
-    }
-}
-
-void ShellCore::MirrorMenus() {
-    for (std::size_t i = 0; i < menus_.size(); ++i) {
-        MenuMirror& m = menus_[i];
-        if (m.kind == ShellPort::MenuKind::Separator) continue;
-        const MenuItem& item = *m.item;
-        if (m.set && m.caption == item.Caption && m.checked == item.Checked &&
-            m.enabled == item.Enabled)
-            continue;
-        m.set = true;
-        m.caption = item.Caption;
-        m.checked = item.Checked;
-        m.enabled = item.Enabled;
-        port_.SetMenuItem(static_cast<int>(i), item);
     }
 }
 
@@ -204,11 +172,9 @@ void ShellCore::MirrorWindow(int id) {
 // --- what the platform reports ---------------------------------------------------------------
 
 void ShellCore::MenuClick(int id) {
-    MenuItem* item = menuItem(id);
+    MenuItem* item = menus_.item(id);
     if (item == nullptr) return;
-    // The platform may have changed the item's look by itself (a check mark toggled): it is
-    // set again after the click.
-    menus_[static_cast<std::size_t>(id)].set = false;
+    menus_.Touched(id);
     Dispatch([item] { item->Click(); });
 }
 
@@ -318,18 +284,6 @@ Window* ShellCore::window(int id) const {
 int ShellCore::WindowId(const Window& window) const {
     for (std::size_t i = 0; i < windows_.size(); ++i) {
         if (windows_[i].window == &window) return static_cast<int>(i);
-    }
-    return -1;
-}
-
-MenuItem* ShellCore::menuItem(int id) const {
-    if (id < 0 || id >= static_cast<int>(menus_.size())) return nullptr;
-    return menus_[static_cast<std::size_t>(id)].item;
-}
-
-int ShellCore::MenuId(const MenuItem& item) const {
-    for (std::size_t i = 0; i < menus_.size(); ++i) {
-        if (menus_[i].item == &item) return static_cast<int>(i);
     }
     return -1;
 }

@@ -11,6 +11,7 @@
 #include "ui/frame_log.h"
 #include "ui/held_handlers.h"
 #include "ui/held_keys.h"
+#include "ui/menu_mirror.h"
 #include "ui/shell_port.h"
 
 namespace ui {
@@ -80,8 +81,8 @@ class ShellCore {
     int mainId() const { return main_; }
     int windowCount() const { return static_cast<int>(windows_.size()); }
     int WindowId(const Window& window) const;
-    MenuItem* menuItem(int id) const;
-    int MenuId(const MenuItem& item) const;
+    MenuItem* menuItem(int id) const { return menus_.item(id); }
+    int MenuId(const MenuItem& item) const { return menus_.IdOf(item); }
     Timer* timer(int id) const;
     int TimerId(const Timer& timer) const;
     Button* button(int window, int index) const;
@@ -106,19 +107,11 @@ class ShellCore {
         bool captioned = false;
         bool shown = false;
     };
-    struct MenuMirror {
-        MenuItem* item;
-        ShellPort::MenuKind kind;
-        std::string caption;
-        bool checked = false, enabled = true, set = false;
-    };
     struct TimerMirror {
         Timer* timer;
         int interval = 0;  // as the platform runs it; 0 while stopped
     };
 
-    void AddMenu(MenuItem& item, int parent);
-    void MirrorMenus();
     void MirrorTimers();
     void MirrorWindow(int id);
     void SendKey(int vk, bool down);
@@ -126,7 +119,7 @@ class ShellCore {
     ShellPort& port_;
     ClockPlatform* platform_;
     std::vector<WindowMirror> windows_;
-    std::vector<MenuMirror> menus_;
+    MenuMirror menus_;
     std::vector<TimerMirror> timers_;
     std::vector<int> opened_;  // small windows on show, in the order they showed
     int main_ = -1;

@@ -5,24 +5,16 @@
 #include <vector>
 
 #include "ui/element.h"
+#include "ui/menu_mirror.h"
 
 namespace ui {
 
 // What only a platform knows, as the shell core (ui/shell_core.h) asks it. The core numbers
 // everything: windows in the order they were added, menu items in the order of the tree
 // (a submenu before its items), timers and buttons in the order their windows were added.
-class ShellPort {
+// The main window's menu bar is told what the menu mirror says (ui/menu_mirror.h).
+class ShellPort : public MenuSink {
   public:
-    enum class MenuKind : std::uint8_t { Command, Submenu, Separator };
-
-    virtual ~ShellPort() = default;
-
-    // --- menus: the main window's menu bar
-    // Item `id` of the submenu `parent` (-1: the bar itself), after the items added before it.
-    virtual void AddMenuItem(int id, int parent, const MenuItem& item, MenuKind kind) = 0;
-    // Item `id` (never a separator) shows the item's caption, check mark and state now.
-    virtual void SetMenuItem(int id, const MenuItem& item) = 0;
-
     // --- timers
     virtual void AddTimer(int id) { (void)id; }
     // Timer `id` ticks every `interval` ms from now on; 0 stops it.

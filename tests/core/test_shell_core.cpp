@@ -23,10 +23,10 @@ class FakePort : public ui::ShellPort {
     bool hasKeyboard = true;
     ui::ShellCore* core = nullptr;  // told when the main window has gone
 
-    void AddMenuItem(int id, int parent, const ui::MenuItem& item, MenuKind kind) override {
-        const char* k = kind == MenuKind::Separator ? "line"
-                        : kind == MenuKind::Submenu ? "submenu"
-                                                    : "command";
+    void AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind) override {
+        const char* k = kind == ui::MenuKind::Separator ? "line"
+                        : kind == ui::MenuKind::Submenu ? "submenu"
+                                                        : "command";
         Note("add " + std::to_string(id) + " in " + std::to_string(parent) + " " + k + " " +
              item.Caption);
     }

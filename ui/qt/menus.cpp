@@ -9,8 +9,8 @@
 
 namespace ui::qt {
 
-void Menus::Add(int id, int parent, const ui::MenuItem& item, ui::ShellPort::MenuKind kind) {
-    using Kind = ui::ShellPort::MenuKind;
+void Menus::Add(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind) {
+    using Kind = ui::MenuKind;
     QMenu* in = parent >= 0 ? menus_[static_cast<std::size_t>(parent)] : nullptr;
     QAction* action = nullptr;
     QMenu* sub = nullptr;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ui/element.h"
-#include "ui/shell_port.h"
+#include "ui/menu_mirror.h"
 
 class QAction;
 class QMenu;
@@ -19,7 +19,7 @@ class Menus {
     explicit Menus(std::function<void(int id)> click) : click_(std::move(click)) {}
 
     void SetBar(QMenuBar* bar) { bar_ = bar; }
-    void Add(int id, int parent, const ui::MenuItem& item, ui::ShellPort::MenuKind kind);
+    void Add(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind);
     void Set(int id, const ui::MenuItem& item);
     QAction* action(int id) const;
 

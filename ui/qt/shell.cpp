@@ -172,7 +172,7 @@ QTimer* Shell::timer(const ui::Timer& timer) const {
     return timers_.timer(core_.TimerId(timer));
 }
 
-void Shell::AddMenuItem(int id, int parent, const ui::MenuItem& item, MenuKind kind) {
+void Shell::AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind) {
     menus_.Add(id, parent, item, kind);
 }
 

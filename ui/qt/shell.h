@@ -100,7 +100,7 @@ class Shell : public QObject, private ui::ShellPort {
     struct WindowEntry;
 
     // What the shell core asks of Qt (ui/shell_port.h).
-    void AddMenuItem(int id, int parent, const ui::MenuItem& item, MenuKind kind) override;
+    void AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind) override;
     void SetMenuItem(int id, const ui::MenuItem& item) override;
     void AddTimer(int id) override;
     void SetTimer(int id, int interval) override;
