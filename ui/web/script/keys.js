@@ -160,6 +160,8 @@ function TouchScreen() {
 function ShowControls() {
     controlsShown = options.touch === 'on' || (options.touch === 'auto' && TouchScreen());
     document.body.classList.toggle('touch', controlsShown);
+    // Controls a finger can hit, on a touch screen with or without the on-screen ones.
+    document.body.classList.toggle('fingers', TouchScreen());
     $('pad').hidden = !controlsShown;
     $('actions').hidden = !controlsShown;
     if (!controlsShown) ReleaseFingers();

@@ -147,13 +147,37 @@ function button(win, id, left, top, width, height) {
     PlaceButton(b);
 }
 
+// A finger's button is never smaller than this, in CSS pixels: it grows about its middle, and
+// stays inside its panel.
+const FINGER = 44;
+
 function PlaceButton(b) {
-    const k = b.win.n / dpr();
-    b.style.left = b.rect.left * k + 'px';
-    b.style.top = b.rect.top * k + 'px';
-    b.style.width = b.rect.width * k + 'px';
-    b.style.height = b.rect.height * k + 'px';
+    const k = b.win.k || b.win.n / dpr();
+    let {left, top, width, height} = b.rect;
+    [left, top, width, height] = [left * k, top * k, width * k, height * k];
+    if (document.body.classList.contains('fingers')) {
+        const grow = (at, size, room) => {
+            const big = Math.max(size, FINGER);
+            return [Math.max(0, Math.min(room - big, at - (big - size) / 2)), big];
+        };
+        [left, width] = grow(left, width, b.win.width * k);
+        [top, height] = grow(top, height, b.win.height * k);
+    }
+    b.style.left = left + 'px';
+    b.style.top = top + 'px';
+    b.style.width = width + 'px';
+    b.style.height = height + 'px';
     b.style.fontSize = 13 * k + 'px';
+}
+
+// A panel moved back inside the viewport when the page got smaller than where it was.
+function KeepPanelInside(w) {
+    const box = w.panel.getBoundingClientRect();
+    const width = document.documentElement.clientWidth;
+    const left = Math.max(0, Math.min(box.left, width - box.width));
+    const top = Math.max(0, Math.min(box.top, window.innerHeight - box.height));
+    if (left !== box.left) w.panel.style.left = left + window.scrollX + 'px';
+    if (top !== box.top) w.panel.style.top = top + window.scrollY + 'px';
 }
 
 function buttonState(id, caption, visible) {
