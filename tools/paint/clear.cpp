@@ -10,8 +10,9 @@
 namespace paint {
 namespace {
 
+// Legs and all, as the scarlet ant is red all over: the legs are a good part of its pixels.
 constexpr AntColours kChalkAnt{Ramp::Chalk, Ramp::Chalk, Ramp::Chalk,
-                               0xff141414u, 0xffc4c4c4u, Ramp::Chalk};
+                               0xff141414u, 0xfff2f2f2u, Ramp::Chalk};
 
 }  // namespace
 
