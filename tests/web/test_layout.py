@@ -145,6 +145,34 @@ OUTSIDE = """(() => {
     return out;
 })()"""
 
+# The phones and tablets the page is tried on: (name, CSS size, device pixel ratio).
+TOUCH_DEVICES = (
+    ("iPhone SE portrait", (375, 667), 2), ("iPhone SE landscape", (667, 375), 2),
+    ("Pixel 7 portrait", (412, 915), 2.625), ("Pixel 7 landscape", (915, 412), 2.625),
+    ("iPad portrait", (810, 1080), 2), ("iPad landscape", (1080, 810), 2),
+)
+
+# The panel on show: its box, whether anything of it scrolls inside, and its buttons' boxes
+# with what a finger at each one's middle would hit.
+PANEL = """(p => p && {box: (r => [r.left, r.top, r.right, r.bottom])(p.getBoundingClientRect()),
+    scrolls: p.scrollWidth > p.clientWidth + 1 || p.scrollHeight > p.clientHeight + 1,
+    buttons: [...p.querySelectorAll('button')].filter(b => !b.hidden).map(b => (r => ({
+        text: b.textContent, box: [r.left, r.top, r.right, r.bottom],
+        hit: document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === b}))(
+        b.getBoundingClientRect()))})(
+    [...document.querySelectorAll('.panel')].find(p => !p.hidden))"""
+
+# Every control a finger may use that is on show now, with its box: a checkbox by its label.
+TARGETS = """[...document.querySelectorAll(
+    'button, summary, select, label, #menubar .row, a[href]')].filter(e => {
+        const r = e.getBoundingClientRect(), s = getComputedStyle(e);
+        return r.width > 0 && r.height > 0 && s.visibility !== 'hidden' &&
+            !e.closest('#loading') && !e.closest('#ended');
+    }).map(e => (r => [e.id || e.className || e.tagName,
+        (e.querySelector('.text') || e).textContent.trim().slice(0, 20),
+        Math.round(r.width * 10) / 10, Math.round(r.height * 10) / 10])(
+        e.getBoundingClientRect()))"""
+
 CONTROLS = """[...document.querySelectorAll('.controls button, #client, #menubar')].map((b) =>
     (r => [b.className || b.id, r.left, r.top, r.width, r.height])(b.getBoundingClientRect()))"""
 
@@ -158,6 +186,16 @@ def rect(page, selector):
 class LayoutTest(BrowserCase):
     def device(self, size, ratio, query=""):
         return self.open(query, size, ratio, touch=True)
+
+    def menu_by_mouse(self, page, *captions):
+        for i, caption in enumerate(captions):
+            x, y = page.eval(f"""(r => [r.left + r.width / 2, r.top + r.height / 2])(
+                [...document.querySelectorAll('#menubar .top > .row, #menubar .item > .row')]
+                  .find(e => e.querySelector('.text').textContent === {caption!r})
+                  .getBoundingClientRect())""")
+            page.send("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
+            if i == 0 or i == len(captions) - 1:
+                page.click(x, y)
 
     def menu(self, page, *captions):
         for caption in captions:
@@ -204,6 +242,71 @@ class LayoutTest(BrowserCase):
                                         (name, field, room))
                 self.assertEqual(page.eval(OUTSIDE), [])
 
+    # Desktop windows: (CSS size, device pixel ratio, the Window Sizes that fit in them).
+    WINDOWS = (((1280, 800), 1, ["1x"]), ((1366, 657), 1, ["1x"]),
+               ((1920, 969), 1, ["1x", "2x"]), ((1280, 800), 1.25, ["1x"]),
+               ((1920, 969), 1.5, ["1x", "2x"]))
+
+    def sizes(self, page):
+        """Whether each Window Size is greyed, and which has the check mark."""
+        return page.eval("""Object.fromEntries([...document.querySelectorAll('#menubar .row')]
+            .filter(r => /^(\\dx|Full Screen)$/.test(r.querySelector('.text').textContent))
+            .map(r => [r.querySelector('.text').textContent,
+                       [r.getAttribute('aria-disabled'), r.getAttribute('aria-checked')]]))""")
+
+    def room(self, page):
+        bar = rect(page, "#menubar")
+        return page.eval("innerWidth") - 16, page.eval("innerHeight") - (bar[3] - bar[1]) - 16
+
+    def test_the_playfield_fills_a_desktop_window_and_sizes_that_do_not_fit_are_greyed(self):
+        for size, ratio, fit in self.WINDOWS:
+            with self.subTest(size=size, ratio=ratio):
+                page = self.open(size=size, ratio=ratio)
+                field = rect(page, "#field")
+                room = self.room(page)
+                width, height = field[2] - field[0], field[3] - field[1]
+                self.assertGreaterEqual(max(width / room[0], height / room[1]), 0.95,
+                                        (field, room))
+                self.assertEqual(page.eval(OUTSIDE), [])
+                sizes = self.sizes(page)
+                for zoom in ("1x", "2x", "3x"):
+                    self.assertEqual(sizes[zoom][0], "false" if zoom in fit else "true", sizes)
+                    # No size is marked while the playfield fits the page.
+                    self.assertEqual(sizes[zoom][1], "false", sizes)
+                self.assertEqual(sizes["Full Screen"][0], "false")
+
+    def test_a_picked_size_follows_the_window(self):
+        page = self.open(size=(1920, 969))
+        width = "document.getElementById('field').getBoundingClientRect().width"
+        self.menu_by_mouse(page, "Options", "Window Size", "2x")
+        page.wait_for(width + " === 1024", 3)
+        self.assertEqual(self.sizes(page)["2x"], ["false", "true"])
+        self.assertFalse(page.eval("document.getElementById('opt-fit').checked"))
+        # Made smaller, the window cannot show 2x: the largest size that fits, nothing off the
+        # page, and 2x greyed.
+        page.emulate(1366, 657)
+        page.wait_for(width + " === 512", 3)
+        self.assertEqual(page.eval(OUTSIDE), [])
+        self.assertEqual(self.sizes(page)["2x"][0], "true")
+        page.emulate(1920, 969)
+        page.wait_for(width + " === 1024", 3)
+        self.assertEqual(self.sizes(page)["2x"][0], "false")
+        # Fit to page again.
+        page.eval("document.getElementById('opt-fit').click()")
+        page.wait_for(width + " > 1200", 3)
+        self.assertEqual(self.sizes(page)["2x"], ["false", "false"])
+
+    def test_a_pixel_ratio_above_one_never_makes_the_playfield_smaller(self):
+        widths = []
+        for ratio in (1, 1.25, 1.5, 2):
+            page = self.open(size=(800, 600), ratio=ratio)
+            widths.append(rect(page, "#field")[2] - rect(page, "#field")[0])
+        # Whole device pixels where they fill nine tenths of the room, else sharp scaling to
+        # fill it: at no ratio less than nine tenths of the room it has at 1.
+        for w in widths[1:]:
+            self.assertGreaterEqual(w, 0.9 * widths[0], widths)
+        self.assertGreater(widths[0], 700, widths)
+
     def test_whole_pixels_where_they_fill_the_room(self):
         # 1040 by 800 device pixels of room leaves 2 whole pixels more than nine tenths of it.
         page = self.open("?fit=1", (1056, 850), 1)
@@ -211,25 +314,67 @@ class LayoutTest(BrowserCase):
         c = crispness(page)
         self.assertEqual((c["W"], c["H"], c["wrong"]), (1024, 768, 0))
 
-    def test_panels_and_submenus_stay_on_a_small_screen(self):
+    def test_every_panel_fits_the_screen_with_its_buttons_on_it(self):
+        for name, size, ratio in TOUCH_DEVICES:
+            for panel in ("How To Play", "About"):
+                with self.subTest(name, panel=panel):
+                    page = self.device(size, ratio)
+                    if panel == "How To Play":
+                        page.key("keyDown", "F1", "F1", 112)
+                        page.key("keyUp", "F1", "F1", 112)
+                    else:
+                        self.menu(page, "Help", "About...")
+                    page.wait_for("TassikPage.openPanel() !== null", 3)
+                    time.sleep(0.1)
+                    p = page.eval(PANEL)
+                    self.assertGreaterEqual(min(p["box"][:2]), -0.5, p)
+                    self.assertLessEqual(p["box"][2], size[0] + 0.5, p)
+                    self.assertLessEqual(p["box"][3], size[1] + 0.5, p)
+                    self.assertFalse(p["scrolls"], p)
+                    self.assertEqual(page.eval(OUTSIDE), [])
+                    for b in p["buttons"]:
+                        self.assertTrue(b["hit"], b)
+                        self.assertLessEqual(b["box"][3], size[1] + 0.5, b)
+                    self.assertIn("OK", [b["text"] for b in p["buttons"]])
+                    # Turned on its side, the panel shows whole on the new screen too.
+                    page.emulate(size[1], size[0], ratio, True, True)
+                    time.sleep(0.2)
+                    p = page.eval(PANEL)
+                    self.assertLessEqual(p["box"][2], size[1] + 0.5, p)
+                    self.assertLessEqual(p["box"][3], size[0] + 0.5, p)
+                    self.assertGreaterEqual(min(p["box"][:2]), -0.5, p)
+                    self.assertFalse(p["scrolls"], p)
+
+    def test_every_control_is_big_enough_for_a_finger(self):
+        for name, size, ratio in TOUCH_DEVICES[:4]:
+            with self.subTest(name):
+                page = self.device(size, ratio)
+                small = []
+
+                def look(what):
+                    small.extend([what] + t for t in page.eval(TARGETS)
+                                 if t[2] < 43.5 or t[3] < 43.5)
+
+                look("page")
+                page.key("keyDown", "F1", "F1", 112)
+                page.key("keyUp", "F1", "F1", 112)
+                page.wait_for("TassikPage.openPanel() !== null", 3)
+                look("How To Play")
+                page.key("keyDown", "Escape", "Escape", 27)
+                page.key("keyUp", "Escape", "Escape", 27)
+                page.wait_for("TassikPage.openPanel() === null", 3)
+                self.menu(page, "Options", "Window Size")
+                look("menus")
+                page.key("keyDown", "Escape", "Escape", 27)
+                page.key("keyUp", "Escape", "Escape", 27)
+                page.key("keyDown", "Escape", "Escape", 27)
+                page.key("keyUp", "Escape", "Escape", 27)
+                page.eval("document.getElementById('page-options').open = true")
+                look("gear")
+                self.assertEqual(small, [])
+
+    def test_submenus_stay_on_a_small_screen(self):
         page = self.device((375, 667), 2)
-        page.key("keyDown", "F1", "F1", 112)
-        page.key("keyUp", "F1", "F1", 112)
-        page.wait_for("[...document.querySelectorAll('.panel')].some(p => !p.hidden)", 3)
-        time.sleep(0.2)
-        self.assertEqual(page.eval(OUTSIDE), [])
-        panel = page.eval("""(p => (r => [r.left, r.top, r.right, r.bottom, p.scrollWidth,
-            p.clientWidth])(p.getBoundingClientRect()))(
-            [...document.querySelectorAll('.panel')].find(p => !p.hidden))""")
-        self.assertLessEqual(panel[2], 375)
-        # Wider than the phone: it scrolls inside, its close box on the screen.
-        self.assertGreater(panel[4], panel[5])
-        close = page.eval("""(r => [r.left, r.right])([...document.querySelectorAll('.panel')]
-            .find(p => !p.hidden).querySelector('header .close').getBoundingClientRect())""")
-        self.assertLessEqual(close[1], 375)
-        page.key("keyDown", "Escape", "Escape", 27)
-        page.key("keyUp", "Escape", "Escape", 27)
-        page.wait_for("[...document.querySelectorAll('.panel')].every(p => p.hidden)", 3)
         for path in (("Options", "Game Speed"), ("Options", "Number of Ants"),
                      ("Options", "Language")):
             self.menu(page, *path)
