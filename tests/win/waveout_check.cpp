@@ -3,12 +3,10 @@
 // then the mixer's own samples for the same starts written beside what the device got.
 //   waveout_check.exe EXPECTED.raw [off]   exit 0 and "open" or "no device" on standard output;
 //   with "off" the window's Sound option is off from the start.
-//   waveout_check.exe hash   the hash of the effects as this build makes them
 
 #include <windows.h>
 
 #include <cstdio>
-#include <string>
 #include <vector>
 
 #include "sound/effects.h"
@@ -29,10 +27,6 @@ int main(int argc, char** argv) {
             if (c.Name == name) window.Play(c);
     };
 
-    if (std::string(argv[1]) == "hash") {
-        std::printf("%08x\n", sound::Bank().Hash());
-        return 0;
-    }
     ui::win32::WaveOutAudio audio(window);
     if (!audio.open()) {
         cue("mine");  // a game without a device plays on
