@@ -1,6 +1,7 @@
 """The Windows sound output under wine, with ALSA behind wine's audio driver: played with no
 device (it must start, say so and end cleanly), into ALSA's file plugin (the device must get
-exactly the mixer's samples) and with Sound off (the device must get silence).
+exactly the mixer's samples), with Sound off (the device must get silence) and with Sound
+switched off and on during a long sound (the device must get silence after the cut).
     python3 tests/win/check_waveout.py --exe WAVEOUT_CHECK.exe --wine-run WINE_RUN --out DIR
 WINE_RUN is the build's wine-run script; ALSA's configuration comes from ALSA_CONFIG_PATH, so
 that nothing is written into the prefix's home."""
@@ -102,6 +103,32 @@ def main():
         else:
             print(f"ok   {what}: the device got the mixer's samples, {matched} of "
                   f"{len(mixer)}, and {inserted} of silence between them ({out})")
+
+    # Sound off a tenth of a second into the fanfare and straight on again: what the device
+    # got after the cut is silence, not the rest of the fanfare, nor the blocks that were
+    # queued at the device when Sound went off (the feeder keeps three there; one more may
+    # have been mixed as the switch came).
+    if os.path.exists(got):
+        os.remove(got)
+    code, out = run("offon")
+    if code != 0 or not out.startswith("open: made"):
+        fail(f"off and on: exit {code}, {out!r}")
+    else:
+        words = out.split()
+        made, length = int(words[2]), int(words[4])
+        device = open(got, "rb").read() if os.path.exists(got) else b""
+        played = samples(device)
+        # Counted rather than measured from first to last: the silence wine puts in when a
+        # block comes late may fall inside the fanfare.
+        sounding = sum(1 for v in played if v != 0)
+        print(f"     off and on: {made} samples of the fanfare's {length} made when Sound went "
+              f"off; the device sounded for {sounding} of its {len(played)} samples")
+        if not sounding or max(map(abs, played)) < 5000:
+            fail("off and on: the fanfare was never heard")
+        elif sounding > made - 256:
+            fail(f"off and on: the device sounded for {sounding} samples, of {made} made")
+        else:
+            print("ok   off and on: after the cut the device got silence")
     return 1 if failed else 0
 
 
