@@ -111,6 +111,11 @@ struct TForce : ui::Window {
     // Sound: a check item of our own, on at every start; off, the cues are not played.
     ui::MenuItem Sound1;
     ui::MenuItem Help1, HowtoPlay1, N2, About1;
+
+    // What a touch screen offers in place of the keys: the direction pad, Acid and Mine, and
+    // Space and New Game while a text asks for them.
+    ui::Control walkForward, turnLeft, turnRight, walkBackward, acidButton, mineButton,
+        spaceButton, newGameButton;
 };
 
 }  // namespace hosti
