@@ -190,6 +190,7 @@ constexpr ui::MenuRow<TForce> kMenu[] = {
     Item(UI_ITEM(size3x), "size3x", 2, "3x").Radio().Zoom(3),
     Item(UI_ITEM(sizeFull), "sizeFull", 2, "Full Screen").Radio().Shortcut("F11"),
     Item(UI_ITEM(Sound1), "Sound1", 1, "Sound").Checked(),
+    Item(UI_ITEM(ClearColours1), "ClearColours1", 1, "Clear Colours"),
 
     Item(UI_ITEM(Help1), "Help1", 0, "Help"),
     Item(UI_ITEM(HowtoPlay1), "HowtoPlay1", 1, "How to Play").Shortcut("F1"),
