@@ -393,22 +393,22 @@ class LayoutTest(BrowserCase):
     def test_new_game_on_the_title_and_the_controls_steady_when_space_comes(self):
         page = self.device((667, 375), 2)
         before = page.eval(CONTROLS)
-        game = page.eval("document.querySelector('#actions .new-game')")
+        game = page.eval("document.querySelector('#actions .newGameButton')")
         self.assertIsNotNone(game)
-        self.assertFalse(page.eval("document.querySelector('#actions .new-game').hidden"))
-        self.assertEqual(page.eval("document.querySelector('#actions .new-game').textContent"),
+        self.assertFalse(page.eval("document.querySelector('#actions .newGameButton').hidden"))
+        self.assertEqual(page.eval("document.querySelector('#actions .newGameButton').textContent"),
                          "New Game")
         self.menu(page, "Options", "Game Speed", "The Fastest")
         x, y = page.eval("""(r => [r.left + r.width / 2, r.top + r.height / 2])(
-            document.querySelector('#actions .new-game').getBoundingClientRect())""")
+            document.querySelector('#actions .newGameButton').getBoundingClientRect())""")
         page.touch("touchStart", [(x, y, 1)])
         page.touch("touchEnd", [])
         page.wait_for("TassikPage.describe('Force', 'mies').visible", 3)
-        page.wait_for("document.querySelector('#actions .new-game').hidden", 2)
+        page.wait_for("document.querySelector('#actions .newGameButton').hidden", 2)
         self.assertEqual(page.eval(CONTROLS), before)
         # The ant stands still until the enemies have bitten it to death.
         page.wait_for("TassikPage.describe('Force', 'gameover').visible", 60)
-        page.wait_for("!document.querySelector('#actions .space').hidden", 2)
+        page.wait_for("!document.querySelector('#actions .spaceButton').hidden", 2)
         self.assertEqual(page.eval(CONTROLS), before)
 
 
