@@ -156,6 +156,9 @@ struct MenuItem {
     bool radio = false;
     bool Enabled = true;
     std::string shortcut;  // "F1", "F2" or empty
+    // A Window Size item: the whole-number zoom it picks, for a shell that greys the sizes its
+    // screen cannot show; 0 on every other item.
+    int zoom = 0;
     std::vector<MenuItem*> items;
     MenuItem* parent = nullptr;  // the submenu this item sits in, if any
     std::function<void()> OnClick;
@@ -172,6 +175,22 @@ struct MenuItem {
     void Click() {
         if (Reachable() && OnClick) OnClick();
     }
+};
+
+// A button a shell without a keyboard (a touch screen) offers for a key of the game: on the
+// direction pad or among the actions. A finger on it holds the key, or, where the key is a
+// menu's shortcut, a tap on it clicks that item. One that answers a text shows only while a
+// label on show asks for its key.
+enum class ControlPlace { Up, Left, Right, Down, Action };
+
+struct Control {
+    std::string Name;
+    std::string Caption;  // UTF-8: what it says, or on the pad the name of what it does
+    std::string keyName;  // the key's name on the keyboard, said under the caption, or empty
+    int key = 0;          // the virtual key
+    ControlPlace place = ControlPlace::Action;
+    bool whileAsked = false;
+    MenuItem* command = nullptr;  // the item a tap clicks, in place of holding the key
 };
 
 // A window of the game: its client area, its elements in drawing order, its menu bar and
@@ -202,6 +221,7 @@ struct Window {
     std::vector<MenuItem*> menu;     // the menu bar, empty for windows without one
     std::vector<Timer*> timers;
     std::vector<Cue*> cues;
+    std::vector<Control*> controls;  // in the order a touch screen lays them out
 
     std::function<void(int key)> OnKeyDown;
     std::function<void(int key)> OnKeyUp;

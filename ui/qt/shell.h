@@ -66,6 +66,9 @@ class Shell : public QObject, private ui::ShellPort {
 
     // The keys the main window holds; every source of keys goes through it.
     HeldKeys& keys() { return core_.keys(); }
+    // The clock the made-up key repeats and the frame log read, in microseconds: the
+    // monotonic clock unless a test sets a clock of its own.
+    void SetClock(std::function<std::int64_t()> micros) { clock_ = std::move(micros); }
     // The game controllers; they reach the game through keys() as well.
     // Made when first asked for, or once the first picture is on screen: looking for
     // controllers takes time the first picture need not wait for.
@@ -127,8 +130,9 @@ class Shell : public QObject, private ui::ShellPort {
     // A key event of the window system before Qt handles it; true drops it.
     bool RawKey(bool press, unsigned code, std::uintptr_t window);
     // Whether a menu of the main window has the keyboard: a menu or submenu open, or the menu
-    // bar itself in keyboard mode.
+    // bar itself in keyboard mode after F10 or a lone Alt.
     bool MenuOpen() const override;
+    QMenuBar* MenuBar() const;  // the main window's, once it has one
     // Every held key of every source goes up: the game has lost the keyboard.
     void ReleaseKeys();
     void OpenMenuBar();
@@ -145,6 +149,7 @@ class Shell : public QObject, private ui::ShellPort {
     QTimer* frame_timer_ = nullptr;
     QTimer* repeat_timer_ = nullptr;  // the next made-up key repeat
     std::int64_t repeat_due_ = 0;     // when repeat_timer_ fires, while it runs
+    std::function<std::int64_t()> clock_;
     // The window system's key events before Qt's, where its repeats can be told apart.
     std::unique_ptr<QAbstractNativeEventFilter> raw_keys_;
     WindowSystemRepeats repeats_;
@@ -152,8 +157,10 @@ class Shell : public QObject, private ui::ShellPort {
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<QFileSystemWatcher> input_watch_;  // for the first controller to come
     bool idle_paused_ = false;
-    bool menu_hold_ = false;      // frames wait for the open menu to close
-    bool alt_alone_ = false;      // Alt is down and no other key went down since
+    bool menu_hold_ = false;  // frames wait for the open menu to close
+    bool alt_alone_ = false;  // Alt is down and no other key went down since
+    // F10 or a lone Alt gave the menu bar the keyboard, and no menu of it has closed since.
+    bool bar_by_keys_ = false;
     bool devices_asked_ = false;  // the sound device and the controllers are on their way
     // Last, so that it goes first: it lets go of the game's windows.
     ui::ShellCore core_;
