@@ -47,7 +47,8 @@ class LoadingTest(BrowserCase):
         server = self.fresh(both)
         page = self.tab(server)
         page.wait_for("document.readyState === 'complete'")
-        names = sorted(os.path.splitext(n)[0] for n in os.listdir(ASSETS) if n.endswith(".png"))
+        names = sorted(os.path.splitext(os.path.join(d, n))[0] for d in ("", "clear")
+                       for n in os.listdir(os.path.join(ASSETS, d)) if n.endswith(".png"))
         result = page.eval("""(async () => {
             const pixels = (image, x, y, w, h) => {
                 const c = new OffscreenCanvas(w, h).getContext('2d', {willReadFrequently: true});

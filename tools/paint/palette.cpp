@@ -76,6 +76,10 @@ const std::vector<RampDef>& Ramps() {
         // the acid drop: a glowing chartreuse that no ground has, so a 2x2 dot shows even on
         // the lightest grass; nothing else is painted in it
         {Ramp::Acid, {0xb4f000, 0xd8ff00, 0xf0ff40}},
+        // the player's ant in clear colours: a chalk white that stands apart from every ground
+        // and every enemy by its lightness alone, whatever colours an eye tells apart; made of
+        // the greys' own tones, so that no other picture snaps to anything new
+        {Ramp::Chalk, {0x9c9c9c, 0xc4c4c4, 0xd4d4d4, 0xf2f2f2, 0xf2f2f2, 0xffffff, 0xffffff}},
         {Ramp::System, {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080,
                         0xc0c0c0, 0x808080, 0xff0000, 0x00ff00, 0xffff00, 0x0000ff, 0xff00ff,
                         0x00ffff, 0xffffff}},
