@@ -142,7 +142,8 @@ class KeyboardTest(BrowserCase):
         for _ in range(6):
             tap(page, "ArrowDown")
             lit.append(self.focus(page)["text"])
-        self.assertEqual(lit[:4], ["Language", "Window Size", "Sound", "Game Speed"])
+        self.assertEqual(lit[:5],
+                         ["Language", "Window Size", "Sound", "Clear Colours", "Game Speed"])
         self.assertNotIn("Number of Ants", lit)
         tap(page, "Escape")
         self.assertFalse(page.eval("TassikPage.menuOpen()"))
