@@ -10,6 +10,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser_case import BrowserCase  # noqa: E402
+from shots import click_menu  # noqa: E402
 
 # (name, CSS size, device pixel ratio, the least share of the page's height the playfield
 # takes: a phone on its side gives it nearly all of it, beside the controls)
@@ -187,16 +188,6 @@ class LayoutTest(BrowserCase):
     def device(self, size, ratio, query=""):
         return self.open(query, size, ratio, touch=True)
 
-    def menu_by_mouse(self, page, *captions):
-        for i, caption in enumerate(captions):
-            x, y = page.eval(f"""(r => [r.left + r.width / 2, r.top + r.height / 2])(
-                [...document.querySelectorAll('#menubar .top > .row, #menubar .item > .row')]
-                  .find(e => e.querySelector('.text').textContent === {caption!r})
-                  .getBoundingClientRect())""")
-            page.send("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
-            if i == 0 or i == len(captions) - 1:
-                page.click(x, y)
-
     def menu(self, page, *captions):
         for caption in captions:
             x, y = page.eval(f"""(r => [r.left + r.width / 2, r.top + r.height / 2])(
@@ -278,7 +269,7 @@ class LayoutTest(BrowserCase):
     def test_a_picked_size_follows_the_window(self):
         page = self.open(size=(1920, 969))
         width = "document.getElementById('field').getBoundingClientRect().width"
-        self.menu_by_mouse(page, "Options", "Window Size", "2x")
+        click_menu(page, "Options", "Window Size", "2x")
         page.wait_for(width + " === 1024", 3)
         self.assertEqual(self.sizes(page)["2x"], ["false", "true"])
         self.assertFalse(page.eval("document.getElementById('opt-fit').checked"))
