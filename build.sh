@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # One command for everything a fresh Debian 12 machine needs:
 #   bash build.sh play   installs what is missing, builds the game and starts it
-#   bash build.sh test   installs what is missing, builds, and runs every test
+#   bash build.sh test   installs what is missing, builds, and runs every test stage (native,
+#                        sanitizer, web, windows, fuzz), each even when another failed;
+#                        bash build.sh test STAGE... runs only those
 #   bash build.sh web    installs what is missing, builds the page into build-web/ and serves it
 #   bash build.sh windows  installs what is missing, cross-builds the Windows game, its zip and
 #                          its installer into build-win/ (TASSIK_WIN_BUILD_DIR)
@@ -102,6 +104,93 @@ configure_and_build() {
     cmake --build "$dir" -j "$JOBS"
 }
 
+# The test command's stages, in the order they run. Each is a function test_stage_NAME that
+# builds what it needs and runs its tests; a stage fails when any command in it fails (it runs
+# under set -e in a subshell of its own). Every stage runs even when an earlier one failed, so
+# that one fault cannot hide another: a new stage is a function here and its name in this list.
+TEST_STAGES=(native sanitizer web windows fuzz)
+
+# The core and desktop tests.
+test_stage_native() {
+    install_packages test
+    configure_and_build "$BUILD" -DBUILD_TESTING=ON
+    ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
+}
+
+# The core and its tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+test_stage_sanitizer() {
+    install_packages test
+    configure_and_build "$BUILD-sanitize" -DBUILD_TESTING=ON -DTASSIK_CORE_ONLY=ON \
+        -DTASSIK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        ctest --test-dir "$BUILD-sanitize" --output-on-failure -j "$JOBS"
+}
+
+# The browser build: the page in headless Chromium, and the replays under node against the
+# native runner (built by the native stage).
+test_stage_web() {
+    install_web_packages test
+    build_web -DBUILD_TESTING=ON -DTASSIK_NATIVE_REPLAY="$PWD/$BUILD/tassik-replay"
+    ctest --test-dir "$WEB_BUILD" --output-on-failure
+}
+
+# The Windows build: its tests under wine (the replays against the native runner).
+test_stage_windows() {
+    install_win_packages test
+    build_win -DBUILD_TESTING=ON -DTASSIK_NATIVE_REPLAY="$PWD/$BUILD/tassik-replay"
+    ctest --test-dir "$WIN_BUILD" --output-on-failure -j "$JOBS"
+}
+
+# A bounded fuzz run of the core with clang's libFuzzer.
+test_stage_fuzz() {
+    install_missing clang libclang-rt-dev
+    TASSIK_JOBS=$JOBS tools/fuzz/run.sh "$BUILD-fuzz"
+}
+
+# Runs the named stages (all of TEST_STAGES when none is named), each to its end whatever the
+# others did, then prints a line per stage with its wall time and the failed ones by name.
+# The last line is "N passed, N failed"; the exit status is non-zero when any stage failed.
+run_test_stages() {
+    local names=("$@")
+    [ ${#names[@]} -eq 0 ] && names=("${TEST_STAGES[@]}")
+    local name
+    for name in "${names[@]}"; do
+        if ! declare -F "test_stage_$name" >/dev/null; then
+            echo "build.sh test: no stage '$name' (the stages: ${TEST_STAGES[*]})" >&2
+            exit 2
+        fi
+    done
+    local results=() failed=() passed=0 start rc seconds
+    local began=$SECONDS
+    for name in "${names[@]}"; do
+        echo "=== test stage $name ==="
+        start=$SECONDS
+        set +e
+        (set -e; "test_stage_$name")
+        rc=$?
+        set -e
+        seconds=$((SECONDS - start))
+        if [ $rc -eq 0 ]; then
+            passed=$((passed + 1))
+            results+=("$(printf '%-10s passed  %4ds' "$name" "$seconds")")
+        else
+            failed+=("$name")
+            results+=("$(printf '%-10s FAILED  %4ds  (exit %d)' "$name" "$seconds" "$rc")")
+        fi
+        echo "=== test stage $name: $([ $rc -eq 0 ] && echo passed || echo FAILED)" \
+            "in ${seconds}s ==="
+    done
+    echo
+    echo "Test stages (wall time):"
+    printf '  %s\n' "${results[@]}"
+    echo "  total                $((SECONDS - began))s"
+    if [ ${#failed[@]} -gt 0 ]; then
+        echo "Failed stages: ${failed[*]}"
+    fi
+    echo "$passed passed, ${#failed[@]} failed"
+    [ ${#failed[@]} -eq 0 ]
+}
+
 case "${1:-}" in
 play)
     install_packages play
@@ -109,30 +198,8 @@ play)
     exec "$BUILD/tassik"
     ;;
 test)
-    install_packages test
-    configure_and_build "$BUILD" -DBUILD_TESTING=ON
-    ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
-
-    # The core and its tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-    configure_and_build "$BUILD-sanitize" -DBUILD_TESTING=ON -DTASSIK_CORE_ONLY=ON \
-        -DTASSIK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-        ctest --test-dir "$BUILD-sanitize" --output-on-failure -j "$JOBS"
-
-    # The browser build: the page in headless Chromium, and the replays under node.
-    install_web_packages test
-    build_web -DBUILD_TESTING=ON -DTASSIK_NATIVE_REPLAY="$PWD/$BUILD/tassik-replay"
-    ctest --test-dir "$WEB_BUILD" --output-on-failure
-
-    # The Windows build: its tests run under wine (the replays against the native runner).
-    install_win_packages test
-    build_win -DBUILD_TESTING=ON -DTASSIK_NATIVE_REPLAY="$PWD/$BUILD/tassik-replay"
-    ctest --test-dir "$WIN_BUILD" --output-on-failure -j "$JOBS"
-
-    if [ -x tools/fuzz/run.sh ] && command -v clang++ >/dev/null; then
-        tools/fuzz/run.sh "$BUILD-fuzz"
-    fi
-    echo "All tests passed."
+    shift
+    run_test_stages "$@"
     ;;
 web)
     install_web_packages web
@@ -147,7 +214,7 @@ windows)
     ls -l "$WIN_BUILD"/*.exe "$WIN_BUILD"/*.zip 2>/dev/null || true
     ;;
 *)
-    echo "usage: bash build.sh play|test|web|windows" >&2
+    echo "usage: bash build.sh play|test [STAGE...]|web|windows" >&2
     exit 2
     ;;
 esac

@@ -45,6 +45,13 @@ struct Area {
     friend bool operator==(const Area&, const Area&) = default;
 };
 
+// What one more rectangle handed to a desktop's window system costs, in screen pixels
+// painted: a request, the shell's paint going round once more, the server's copy set up.
+// Timed on X11 (tools/measure_against_bare.py): a few hundred pixels apart, two sprites are
+// cheaper as one rectangle. The Windows shell takes the same figure for a call into GDI,
+// where it was never timed.
+inline constexpr long long kPixelsPerRectangle = 16384;
+
 // The parts of a picture to paint again: a few rectangles that do not overlap. A rectangle
 // that meets or touches one already there merges with it; when all places are taken, the new
 // one joins the rectangle it enlarges least. A frame of play moves a few dozen small sprites,

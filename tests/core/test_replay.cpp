@@ -119,11 +119,18 @@ int Spawn(const std::vector<std::string>& argv, const fs::path& in, const fs::pa
 #else
     const pid_t pid = ::fork();
     if (pid == 0) {
-        const int files[3] = {::open(in.c_str(), O_RDONLY),
-                              ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
-                              ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)};
-        for (int fd = 0; fd < 3; ++fd)
-            ::dup2(files[fd], fd);
+        // An empty `out` leaves the program's standard output closed.
+        const int files[3] = {
+            ::open(in.c_str(), O_RDONLY),
+            out.empty() ? -1 : ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
+            ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)};
+        for (int fd = 0; fd < 3; ++fd) {
+            if (files[fd] < 0) {
+                ::close(fd);
+            } else {
+                ::dup2(files[fd], fd);
+            }
+        }
         std::vector<char*> args;
         for (const std::string& a : argv)
             args.push_back(const_cast<char*>(a.c_str()));
@@ -298,6 +305,88 @@ TEST(ReplayTool, UnreadableFileOrBadArgumentsExitWithTwo) {
     EXPECT_EQ(r.exit_code, 2) << "no file named";
     EXPECT_NE(r.err.find("usage"), std::string::npos) << r.err;
 }
+
+TEST(ReplayTool, OverlongLineIsRefusedWithItsNumber) {
+    // A line of exactly the bound is still read; one byte more is refused, and the frames
+    // before it have been printed.
+    const std::string longest = "#" + std::string(replay::kMaxLineBytes - 1, 'x');
+    const std::string overlong = "frames 1 " + std::string(replay::kMaxLineBytes, 'y');
+    const ToolRun r =
+        RunReplay("-", "menu NewGame1\n" + longest + "\nframes 2\n" + overlong + "\nframes 5\n");
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.err.find("<stdin>:4: the line is longer than 65536 bytes"), std::string::npos)
+        << r.err.substr(0, 300);
+    EXPECT_EQ(Lines(r.out).size(), 2u);
+}
+
+// Whatever a bad line holds, its message is a few short lines of printable text that quote the
+// start of the line.
+TEST(ReplayTool, MessagesQuoteTheBadLineShortAndEscaped) {
+    struct Case {
+        std::string line;
+        std::string quoted;  // how the message shows the line's start
+    };
+    const Case cases[] = {
+        {"jump\x01\x1b[31m red\tand\\x", "jump\\x01\\x1b[31m red\\x09and\\\\x"},
+        {"\xEF\xBB\xBF"
+         "frames 1",
+         "\\xef\\xbb\\xbfframes"},  // a byte-order mark inside the file
+        {"frames 1 " + std::string(300, 'z'), "frames 1 zzz"},
+        {"menu " + std::string(2000, 'q'), "menu qqq"},
+        {std::string(replay::kMaxLineBytes * 16, '\0'), "\\x00\\x00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quoted);
+        const ToolRun r = RunReplay("-", "menu NewGame1\n" + c.line + "\n");
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_EQ(r.err.rfind("<stdin>:2: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(c.quoted), std::string::npos) << r.err;
+        EXPECT_TRUE(std::all_of(r.err.begin(), r.err.end(), [](char ch) {
+            return ch == '\n' || (ch >= 0x20 && ch < 0x7F);
+        })) << r.err;
+        // The message, the menu's item names at most, and two quotes of 80 bytes, each byte
+        // written as four at most.
+        EXPECT_LT(r.err.size(), 300u + 2 * 4 * replay::kQuotedBytes) << r.err;
+    }
+}
+
+TEST(ReplayTool, ByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    const std::string scenario = "menu NewGame1\nframes 3\n";
+    const ToolRun plain = RunReplay("-", scenario);
+    const ToolRun marked = RunReplay("-", "\xEF\xBB\xBF" + scenario);
+    ASSERT_EQ(plain.exit_code, 0) << plain.err;
+    EXPECT_EQ(marked.exit_code, 0) << marked.err;
+    EXPECT_EQ(marked.out, plain.out);
+}
+
+#ifndef _WIN32
+// Lost output and unreadable input, as a user's shell hands them to the tool, are errors: a
+// trace that did not arrive or a scenario not read to its end must not look played.
+TEST(ReplayTool, LostOutputOrUnreadableInputExitsWithTwo) {
+    const std::string scenario = (kReplays / "death.scn").string();
+    struct Case {
+        const char* what;
+        std::string arg, in, out;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a full disk", scenario, "/dev/null", "/dev/full", "cannot write the output"},
+        {"a closed standard output", scenario, "/dev/null", "", "cannot write the output"},
+        {"a folder as standard input", "-", testing::TempDir(), "/dev/null", "cannot read"},
+        {"an endless line", "-", "/dev/zero", "/dev/null", ":1: the line is longer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path err =
+            fs::path(testing::TempDir()) / ("replay-err-" + std::to_string(ProcessId()));
+        const int code = Spawn({TASSIK_REPLAY, c.arg}, c.in, c.out, err);
+        const std::string message = ReadFile(err);
+        fs::remove(err);
+        EXPECT_EQ(code, 2) << message;
+        EXPECT_NE(message.find(c.says), std::string::npos) << message.substr(0, 300);
+    }
+}
+#endif
 
 TEST(ReplayTool, ExitGameEndsThePlay) {
     const ToolRun r = RunReplay("-", "menu NewGame1\nframes 3\nmenu ExitGame1\nframes 5\nbogus\n");

@@ -19,6 +19,7 @@ KEYS = {  # key: (code, windows virtual key, text a real key-down types)
     " ": ("Space", 32, " "), "Tab": ("Tab", 9, ""), "Home": ("Home", 36, ""),
     "ArrowUp": ("ArrowUp", 38, ""), "ArrowDown": ("ArrowDown", 40, ""),
     "ArrowLeft": ("ArrowLeft", 37, ""), "ArrowRight": ("ArrowRight", 39, ""),
+    "F11": ("F11", 122, ""), "Control": ("ControlLeft", 17, ""),
 }
 
 # What has the focus: its role, the text of its menu item or its own text, and its id.
@@ -236,32 +237,44 @@ class KeyboardTest(BrowserCase):
         press(page, "Alt", down=False)
         self.assertFalse(page.eval("TassikPage.menuOpen()"))
 
-    def test_tab_visits_every_control_and_comes_back_round(self):
+    def test_tab_stays_in_a_panel_and_goes_round_the_page_without_one(self):
         page = self.open()
         tap(page, "F1")
         page.wait_for("TassikPage.openPanel() !== null", 2)
+        self.assertEqual(page.eval("document.querySelector('.panel:not([hidden])')"
+                                   ".getAttribute('aria-modal')"), "true")
         self.assertEqual(self.focus(page)["text"], "OK")
+        inside = []
+        for shift in (False,) * 3 + (True,) * 3:
+            tap(page, "Tab", shift=shift)
+            inside.append(self.focus(page)["text"])
+        self.assertEqual(inside, ["\u00d7", "OK", "\u00d7", "OK", "\u00d7", "OK"])
+        tap(page, "Escape")
+        page.wait_for("TassikPage.openPanel() === null", 2)
+
         stops = []
-        for _ in range(12):
+        for _ in range(8):
             tap(page, "Tab")
             f = self.focus(page)
             stops.append((f["role"], f["text"]) if f["role"] != "body" else ("body", ""))
+            if f["id"] == "field":
+                # The playfield shows that the keys are its own.
+                self.assertTrue(page.eval("""(f => f.matches(':focus-visible') &&
+                    getComputedStyle(f).outlineStyle !== 'none' &&
+                    parseFloat(getComputedStyle(f).outlineWidth) >= 2)(
+                    document.getElementById('field'))"""))
         names = [t for _, t in stops]
-        for expected in ["Game", "\u2699", "OK", "\u00d7"]:
+        for expected in ["Game", "\u2699"]:
             self.assertIn(expected, names)
         self.assertIn("application", [r for r, _ in stops])  # the playfield
-        # Round and round: the focus comes back to where it started, through the menu bar.
-        self.assertGreaterEqual(names.count("OK"), 2)
-        # One stop for the whole menu bar.
-        self.assertEqual(names.count("Game"), names.count("OK"))
+        # Round and round, one stop for the whole menu bar.
+        self.assertGreaterEqual(names.count("Game"), 2)
         self.assertNotIn("Options", names)
-        # Backwards too.
         back = []
-        for _ in range(12):
+        for _ in range(8):
             tap(page, "Tab", shift=True)
             back.append(self.focus(page)["text"])
-        self.assertGreaterEqual(back.count("OK"), 2)
-        self.assertIn("Game", back)
+        self.assertGreaterEqual(back.count("Game"), 2)
 
         # On the bar without a menu open, Left and Right move along it, Down opens.
         while self.focus(page)["text"] != "Game":
@@ -280,6 +293,70 @@ class KeyboardTest(BrowserCase):
         self.assertTrue(page.eval("document.getElementById('page-options').open"))
         tap(page, "Escape")
         self.assertFalse(page.eval("document.getElementById('page-options').open"))
+
+    def test_the_game_keys_reach_the_game_after_the_gear_and_the_bar(self):
+        # Whatever was last used, once no menu or panel of the page has the keyboard, F2
+        # starts a game, the arrows turn the ant and F1 opens the game's help, never the
+        # browser's.
+        gear = "document.querySelector('#page-options summary')"
+
+        def click(page, selector):
+            page.click(*page.eval(f"""(r => [r.left + r.width / 2, r.top + r.height / 2])(
+                document.querySelector({selector!r}).getBoundingClientRect())"""))
+
+        def gear_open_and_shut(page):
+            click(page, "#page-options summary")
+            self.assertTrue(page.eval("document.getElementById('page-options').open"))
+            click(page, "#page-options summary")
+
+        def fit_clicked(page):
+            click(page, "#page-options summary")
+            click(page, "#opt-fit")
+
+        def bar_by_tab(page):
+            while self.focus(page)["text"] != "Game":
+                tap(page, "Tab")
+
+        def gear_by_tab(page):
+            while page.eval(f"document.activeElement !== {gear}"):
+                tap(page, "Tab")
+
+        for name, how in (("the gear opened and shut", gear_open_and_shut),
+                          ("Fit to page", fit_clicked), ("the menu bar from Tab", bar_by_tab),
+                          ("the gear from Tab", gear_by_tab)):
+            with self.subTest(name):
+                page = self.open()
+                page.eval("""window.addEventListener('keydown', (e) => {
+                    if (e.code === 'F1') window.f1Kept = e.defaultPrevented; })""")
+                how(page)
+                self.assertFalse(page.eval("TassikPage.menuOpen()"))
+                self.assertFalse(page.eval("document.getElementById('page-options').open"))
+                tap(page, "F2")
+                page.wait_for("TassikPage.describe('Force', 'mies').visible", 3)
+                start = self.element(page, "mies")["picture"]
+                press(page, "ArrowRight")
+                page.wait_for(f"TassikPage.describe('Force', 'mies').picture !== {start!r}", 2)
+                press(page, "ArrowRight", down=False)
+                tap(page, "F1")
+                page.wait_for("TassikPage.openPanel() !== null", 2)
+                self.assertTrue(page.eval("window.f1Kept"))
+                tap(page, "Escape")
+                page.wait_for("TassikPage.openPanel() === null", 2)
+
+    def test_one_f11_always_fills_the_screen_or_leaves_it(self):
+        page = self.open()
+        full = "document.fullscreenElement !== null && document.body.classList.contains('full')"
+        tap(page, "F11")
+        page.wait_for(full, 3)
+        # The browser leaves its full screen by itself (Esc): the game's follows.
+        page.eval("document.exitFullscreen()")
+        page.wait_for("!document.body.classList.contains('full')", 3)
+        self.assertEqual(self.checked(page, "Full Screen"), "false")
+        tap(page, "F11")
+        page.wait_for(full, 3)
+        tap(page, "F11")
+        page.wait_for("document.fullscreenElement === null && "
+                      "!document.body.classList.contains('full')", 3)
 
     def test_a_panel_has_the_keys_until_esc_return_or_its_button_closes_it(self):
         page = self.open()

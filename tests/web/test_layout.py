@@ -145,6 +145,34 @@ OUTSIDE = """(() => {
     return out;
 })()"""
 
+# The phones and tablets the page is tried on: (name, CSS size, device pixel ratio).
+TOUCH_DEVICES = (
+    ("iPhone SE portrait", (375, 667), 2), ("iPhone SE landscape", (667, 375), 2),
+    ("Pixel 7 portrait", (412, 915), 2.625), ("Pixel 7 landscape", (915, 412), 2.625),
+    ("iPad portrait", (810, 1080), 2), ("iPad landscape", (1080, 810), 2),
+)
+
+# The panel on show: its box, whether anything of it scrolls inside, and its buttons' boxes
+# with what a finger at each one's middle would hit.
+PANEL = """(p => p && {box: (r => [r.left, r.top, r.right, r.bottom])(p.getBoundingClientRect()),
+    scrolls: p.scrollWidth > p.clientWidth + 1 || p.scrollHeight > p.clientHeight + 1,
+    buttons: [...p.querySelectorAll('button')].filter(b => !b.hidden).map(b => (r => ({
+        text: b.textContent, box: [r.left, r.top, r.right, r.bottom],
+        hit: document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === b}))(
+        b.getBoundingClientRect()))})(
+    [...document.querySelectorAll('.panel')].find(p => !p.hidden))"""
+
+# Every control a finger may use that is on show now, with its box: a checkbox by its label.
+TARGETS = """[...document.querySelectorAll(
+    'button, summary, select, label, #menubar .row, a[href]')].filter(e => {
+        const r = e.getBoundingClientRect(), s = getComputedStyle(e);
+        return r.width > 0 && r.height > 0 && s.visibility !== 'hidden' &&
+            !e.closest('#loading') && !e.closest('#ended');
+    }).map(e => (r => [e.id || e.className || e.tagName,
+        (e.querySelector('.text') || e).textContent.trim().slice(0, 20),
+        Math.round(r.width * 10) / 10, Math.round(r.height * 10) / 10])(
+        e.getBoundingClientRect()))"""
+
 CONTROLS = """[...document.querySelectorAll('.controls button, #client, #menubar')].map((b) =>
     (r => [b.className || b.id, r.left, r.top, r.width, r.height])(b.getBoundingClientRect()))"""
 
@@ -211,25 +239,67 @@ class LayoutTest(BrowserCase):
         c = crispness(page)
         self.assertEqual((c["W"], c["H"], c["wrong"]), (1024, 768, 0))
 
-    def test_panels_and_submenus_stay_on_a_small_screen(self):
+    def test_every_panel_fits_the_screen_with_its_buttons_on_it(self):
+        for name, size, ratio in TOUCH_DEVICES:
+            for panel in ("How To Play", "About"):
+                with self.subTest(name, panel=panel):
+                    page = self.device(size, ratio)
+                    if panel == "How To Play":
+                        page.key("keyDown", "F1", "F1", 112)
+                        page.key("keyUp", "F1", "F1", 112)
+                    else:
+                        self.menu(page, "Help", "About...")
+                    page.wait_for("TassikPage.openPanel() !== null", 3)
+                    time.sleep(0.1)
+                    p = page.eval(PANEL)
+                    self.assertGreaterEqual(min(p["box"][:2]), -0.5, p)
+                    self.assertLessEqual(p["box"][2], size[0] + 0.5, p)
+                    self.assertLessEqual(p["box"][3], size[1] + 0.5, p)
+                    self.assertFalse(p["scrolls"], p)
+                    self.assertEqual(page.eval(OUTSIDE), [])
+                    for b in p["buttons"]:
+                        self.assertTrue(b["hit"], b)
+                        self.assertLessEqual(b["box"][3], size[1] + 0.5, b)
+                    self.assertIn("OK", [b["text"] for b in p["buttons"]])
+                    # Turned on its side, the panel shows whole on the new screen too.
+                    page.emulate(size[1], size[0], ratio, True, True)
+                    time.sleep(0.2)
+                    p = page.eval(PANEL)
+                    self.assertLessEqual(p["box"][2], size[1] + 0.5, p)
+                    self.assertLessEqual(p["box"][3], size[0] + 0.5, p)
+                    self.assertGreaterEqual(min(p["box"][:2]), -0.5, p)
+                    self.assertFalse(p["scrolls"], p)
+
+    def test_every_control_is_big_enough_for_a_finger(self):
+        for name, size, ratio in TOUCH_DEVICES[:4]:
+            with self.subTest(name):
+                page = self.device(size, ratio)
+                small = []
+
+                def look(what):
+                    small.extend([what] + t for t in page.eval(TARGETS)
+                                 if t[2] < 43.5 or t[3] < 43.5)
+
+                look("page")
+                page.key("keyDown", "F1", "F1", 112)
+                page.key("keyUp", "F1", "F1", 112)
+                page.wait_for("TassikPage.openPanel() !== null", 3)
+                look("How To Play")
+                page.key("keyDown", "Escape", "Escape", 27)
+                page.key("keyUp", "Escape", "Escape", 27)
+                page.wait_for("TassikPage.openPanel() === null", 3)
+                self.menu(page, "Options", "Window Size")
+                look("menus")
+                page.key("keyDown", "Escape", "Escape", 27)
+                page.key("keyUp", "Escape", "Escape", 27)
+                page.key("keyDown", "Escape", "Escape", 27)
+                page.key("keyUp", "Escape", "Escape", 27)
+                page.eval("document.getElementById('page-options').open = true")
+                look("gear")
+                self.assertEqual(small, [])
+
+    def test_submenus_stay_on_a_small_screen(self):
         page = self.device((375, 667), 2)
-        page.key("keyDown", "F1", "F1", 112)
-        page.key("keyUp", "F1", "F1", 112)
-        page.wait_for("[...document.querySelectorAll('.panel')].some(p => !p.hidden)", 3)
-        time.sleep(0.2)
-        self.assertEqual(page.eval(OUTSIDE), [])
-        panel = page.eval("""(p => (r => [r.left, r.top, r.right, r.bottom, p.scrollWidth,
-            p.clientWidth])(p.getBoundingClientRect()))(
-            [...document.querySelectorAll('.panel')].find(p => !p.hidden))""")
-        self.assertLessEqual(panel[2], 375)
-        # Wider than the phone: it scrolls inside, its close box on the screen.
-        self.assertGreater(panel[4], panel[5])
-        close = page.eval("""(r => [r.left, r.right])([...document.querySelectorAll('.panel')]
-            .find(p => !p.hidden).querySelector('header .close').getBoundingClientRect())""")
-        self.assertLessEqual(close[1], 375)
-        page.key("keyDown", "Escape", "Escape", 27)
-        page.key("keyUp", "Escape", "Escape", 27)
-        page.wait_for("[...document.querySelectorAll('.panel')].every(p => p.hidden)", 3)
         for path in (("Options", "Game Speed"), ("Options", "Number of Ants"),
                      ("Options", "Language")):
             self.menu(page, *path)

@@ -87,6 +87,33 @@ class SoundTest(BrowserCase):
         after = page.eval("TassikPage.askMixer()")
         self.assertGreater(after["position"], before["position"], "the context plays on")
 
+    def test_after_a_lone_modifier_the_first_activation_wakes_the_sound(self):
+        # A lone Shift or Ctrl lets no page start its sound; the next key, click or lifted
+        # finger does, and the first effects after it are heard.
+        for how in ("key", "finger", "mouse"):
+            with self.subTest(how):
+                page = self.open(touch=how == "finger")
+                for code, key, vk in (("ShiftLeft", "Shift", 16), ("ControlLeft", "Control", 17)):
+                    self.key(page, code, key, vk)
+                    self.key(page, code, key, vk, down=False)
+                self.assertNotEqual(page.eval("TassikPage.soundState().context"), "running")
+                if how == "key":
+                    self.key(page, "F2", "F2", 113)
+                    self.key(page, "F2", "F2", 113, down=False)
+                elif how == "finger":
+                    page.touch("touchStart", [(30, 300, 1)])
+                    page.touch("touchEnd", [])
+                else:
+                    page.click(30, 300)
+                page.wait_for("TassikPage.soundState().context === 'running'", 5)
+                if how != "key":
+                    self.key(page, "F2", "F2", 113)
+                    self.key(page, "F2", "F2", 113, down=False)
+                page.wait_for("TassikPage.describe('Force', 'mies').visible", 3)
+                self.key(page, "ControlLeft", "Control", 17)  # a drop
+                self.key(page, "ControlLeft", "Control", 17, down=False)
+                page.wait_for("TassikPage.askMixer().then(m => m && m.starts >= 1)", 5)
+
     def test_cue_to_output_figures(self):
         """Printed, not held: the message to the audio thread and back, and the latencies the
         context reports; a cue waits for the next block of 128 samples (5.8 ms) besides."""
@@ -123,6 +150,29 @@ class SoundTest(BrowserCase):
         self.key(page, "ShiftLeft", "Shift", 16)
         self.key(page, "ShiftLeft", "Shift", 16, down=False)
         self.assertEqual(page.eval("TassikPage.askMixer()")["starts"], starts)
+
+    def test_sound_off_and_on_again_stops_what_was_playing(self):
+        """Off and straight on again in the middle of the fanfare: what the audio thread
+        makes after the switch is silence, whether or not it mixed a block in between."""
+        page = self.open()
+        self.key(page, "F2", "F2", 113)
+        self.key(page, "F2", "F2", 113, down=False)
+        page.wait_for("TassikPage.soundState().ready")
+        start = page.eval("TassikPage.askMixer()")["position"]
+        page.eval("TassikPage.cue(6)")  # the fanfare, 0.8 s long
+        page.wait_for(f"TassikPage.askMixer().then(m => m.position > {start} + 2048 && "
+                      f"m.lastSound > {start})")
+        item = page.eval("TassikPage.menuId('Sound')")
+        # The switches and the question reach the audio thread in this order.
+        cut = page.eval(f"""(() => {{
+            Module._web_menu_click({item});
+            Module._web_menu_click({item});
+            return TassikPage.askMixer();
+        }})()""")["position"]
+        self.assertTrue(page.eval("TassikPage.soundState().on"))
+        page.wait_for(f"TassikPage.askMixer().then(m => m.position > {cut} + 8192)")
+        after = page.eval("TassikPage.askMixer()")
+        self.assertLess(after["lastSound"], cut, "the fanfare played on after Sound came back")
 
 
 if __name__ == "__main__":

@@ -8,7 +8,7 @@ set -euo pipefail
 BUILD=${1:?usage: tools/fuzz/run.sh BUILD_DIR [SECONDS]}
 SECONDS_TO_RUN=${2:-60}
 SOURCE=$(cd "$(dirname "$0")/../.." && pwd)
-JOBS=$(nproc 2>/dev/null || echo 2)
+JOBS=${TASSIK_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 cmake -S "$SOURCE" -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER="${CXX:-clang++}" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTASSIK_CORE_ONLY=ON -DTASSIK_FUZZ=ON -DBUILD_TESTING=OFF

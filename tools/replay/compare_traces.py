@@ -74,6 +74,26 @@ def compare(runner, native, what_runs, stdin_check=True):
             failed += 1
             print(f"FAIL a malformed line gives exit {code}, not 2")
 
+    # Lost output and unreadable input are errors in every build (exit 2): a full disk, a folder
+    # as standard input, and an endless line, which must also not eat the memory.
+    if os.path.exists("/dev/full"):
+        with open(os.devnull, "rb") as null_in, open("/dev/full", "wb") as full:
+            code = subprocess.run(runner + [scenarios[0]], stdin=null_in, stdout=full,
+                                  stderr=subprocess.DEVNULL, timeout=300).returncode
+        if code != 2:
+            failed += 1
+            print(f"FAIL a full disk as standard output gives exit {code}, not 2")
+        for what, source in (("a folder", ROOT), ("an endless line", "/dev/zero")):
+            fd = os.open(source, os.O_RDONLY)
+            try:
+                code = subprocess.run(runner + ["-"], stdin=fd, capture_output=True,
+                                      timeout=300).returncode
+            finally:
+                os.close(fd)
+            if code != 2:
+                failed += 1
+                print(f"FAIL {what} as standard input gives exit {code}, not 2")
+
     # An unreadable scenario fails the same way in both.
     missing = os.path.join(ROOT, "tests", "replays", "no-such-scenario.scn")
     code, trace = run(runner + [missing])

@@ -1,8 +1,11 @@
 #include "tools/replay/replay.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <iostream>
 #include <istream>
 #include <ostream>
 #include <vector>
@@ -58,6 +61,28 @@ std::string Join(std::initializer_list<std::string_view> parts) {
     for (std::string_view p : parts)
         text += p;
     return text;
+}
+
+// A piece of a scenario line as a message shows it: its first kQuotedBytes bytes, anything
+// but printable ASCII as \xNN, and "..." when it was longer. A line of any size, or of raw
+// control bytes, then makes a short message that a terminal shows as it is.
+std::string Quoted(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string q;
+    for (char c : text.substr(0, kQuotedBytes)) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b == '\\') {
+            q += "\\\\";
+        } else if (b >= 0x20 && b < 0x7F) {
+            q += c;
+        } else {
+            q += "\\x";
+            q += kHex[b >> 4];
+            q += kHex[b & 0xF];
+        }
+    }
+    if (text.size() > kQuotedBytes) q += "...";
+    return q;
 }
 
 std::string KnownNames(const auto& names) {
@@ -178,21 +203,22 @@ ParseResult ParseLine(std::string_view line, Event& out, std::string& error) {
     auto known = [&](std::string_view what) { return command == what; };
     if (!known("menu") && !known("key_down") && !known("key_up") && !known("tick") &&
         !known("frames")) {
-        return fail(
-            Join({"unknown event '", command, "' (events: menu, key_down, key_up, tick, frames)"}));
+        return fail(Join({"unknown event '", Quoted(command),
+                          "' (events: menu, key_down, key_up, tick, frames)"}));
     }
     if (argument.empty()) {
         return fail(Join({"'", command, "' needs an argument"}));
     }
     if (!rest.empty()) {
-        return fail(Join({"unexpected '", rest, "' after '", command, " ", argument, "'"}));
+        return fail(
+            Join({"unexpected '", Quoted(rest), "' after '", command, " ", Quoted(argument), "'"}));
     }
 
     if (command == "menu") {
         int index = MenuIndex(argument);
         if (index < 0) {
-            return fail(
-                Join({"unknown menu item '", argument, "' (items: ", KnownNames(kMenuNames), ")"}));
+            return fail(Join({"unknown menu item '", Quoted(argument),
+                              "' (items: ", KnownNames(kMenuNames), ")"}));
         }
         out = Event::Menu(index);
         return ParseResult::Event;
@@ -200,15 +226,15 @@ ParseResult ParseLine(std::string_view line, Event& out, std::string& error) {
     if (command == "tick") {
         int index = TimerIndex(argument);
         if (index < 0) {
-            return fail(
-                Join({"unknown timer '", argument, "' (timers: ", KnownNames(kTimerNames), ")"}));
+            return fail(Join({"unknown timer '", Quoted(argument),
+                              "' (timers: ", KnownNames(kTimerNames), ")"}));
         }
         out = Event::Tick(index);
         return ParseResult::Event;
     }
     std::int32_t number = 0;
     if (!ParseInt(argument, number)) {
-        return fail(Join({"'", command, "' needs a whole number, not '", argument, "'"}));
+        return fail(Join({"'", command, "' needs a whole number, not '", Quoted(argument), "'"}));
     }
     if (command == "frames") {
         if (number < 1 || number > kMaxFramesPerLine) {
@@ -344,34 +370,96 @@ std::string TraceLine(Session& s) {
 
 namespace {
 
+enum class LineRead { Line, End, TooLong };
+
+// The next line of `in` without its "\n", or End once the input has run out (or cannot be read
+// any more), or TooLong when it has more than kMaxLineBytes bytes: then only those are read,
+// so that an endless line costs no more memory than a long one.
+LineRead ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    // Through the stream, not its buffer: a read error then ends the input with the stream's
+    // bad bit instead of escaping as an exception.
+    for (;;) {
+        const std::istream::int_type c = in.get();
+        if (c == std::istream::traits_type::eof())
+            return line.empty() ? LineRead::End : LineRead::Line;
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == kMaxLineBytes) return LineRead::TooLong;
+        line += static_cast<char>(c);
+    }
+}
+
+// Whether reading `in` failed (rather than reaching its end). The C++ library of the browser
+// build reads standard input through C's stdin and keeps a read error there instead.
+bool ReadFailed(std::istream& in) {
+    return in.bad() || (&in == &std::cin && std::ferror(stdin) != 0);
+}
+
+// ": reason" for the error the system has just reported, if it said one.
+std::string Reason(int error) {
+    return error != 0 ? Join({": ", std::strerror(error)}) : std::string();
+}
+
 // Reads and plays the scenario; `after_frame` sees the session after each frame.
 int PlayScenario(Session& session, std::istream& in, std::string_view name, std::ostream& out,
                  std::ostream& err, const std::function<void()>& after_frame) {
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     std::string text;
     std::string error;
     long number = 0;
-    while (std::getline(in, text)) {
+    // Lost output is an error like a bad line: a trace that did not arrive must not pass.
+    auto output_lost = [&] {
+        const int cause = errno;
+        err << name << ":" << number << ": cannot write the output" << Reason(cause)
+            << "; the rest of the scenario is not played\n";
+        return 2;
+    };
+    for (;;) {
+        // A failed read or write leaves its cause here, and nothing between clears it.
+        errno = 0;
+        const LineRead got = ReadLine(in, text);
+        if (got == LineRead::End) break;
         ++number;
+        if (got == LineRead::TooLong) {
+            out.flush();
+            err << name << ":" << number << ": the line is longer than " << kMaxLineBytes
+                << " bytes\n    " << Quoted(text) << "\n";
+            return 2;
+        }
+        // Editors on Windows may begin a text file with a byte-order mark.
+        if (number == 1 && text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
         Event e;
         switch (ParseLine(text, e, error)) {
             case ParseResult::Skip:
                 continue;
             case ParseResult::Error:
                 out.flush();
-                err << name << ":" << number << ": " << error << "\n    " << Trim(text) << "\n";
+                err << name << ":" << number << ": " << error << "\n    " << Quoted(Trim(text))
+                    << "\n";
                 return 2;
             case ParseResult::Event:
                 break;
         }
+        errno = 0;
         session.Play(e, after_frame);
+        if (!out) return output_lost();
         if (session.closed()) {
             out.flush();
+            if (!out) return output_lost();
             err << name << ":" << number << ": the program has closed (" << Format(e)
                 << "); the rest of the scenario is not played\n";
             return 0;
         }
     }
+    if (ReadFailed(in)) {
+        const int cause = errno;
+        out.flush();
+        err << name << ": cannot read after line " << number << Reason(cause)
+            << "; the rest of the scenario is not played\n";
+        return 2;
+    }
     out.flush();
+    if (!out) return output_lost();
     return 0;
 }
 

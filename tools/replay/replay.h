@@ -5,6 +5,7 @@
 // fuzz target make them from bytes; all three play them through the same Session.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -53,6 +54,11 @@ std::string Format(const Event& e);
 // event gives Error with `error` saying why.
 enum class ParseResult { Event, Skip, Error };
 ParseResult ParseLine(std::string_view line, Event& out, std::string& error);
+
+// The longest line a scenario may have, in bytes: a longer one is refused.
+inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
+// How much of a bad line a message quotes, in bytes.
+inline constexpr std::size_t kQuotedBytes = 80;
 
 // The most frames one "frames" line may ask for.
 inline constexpr std::int32_t kMaxFramesPerLine = 1000000;
@@ -104,7 +110,8 @@ std::string TraceLine(Session& s);
 
 // Plays a whole scenario from `in`, writing one trace line per frame to `out` and messages to
 // `err`. Returns the exit code: 0 when the scenario was played to its end or to Exit Game,
-// 2 at the first malformed line (nothing after it is played).
+// 2 at the first malformed or overlong line, or when `in` cannot be read or `out` written
+// (nothing after it is played). A byte-order mark before the first line is skipped.
 // `name` is the file's name in messages.
 int RunScenario(std::istream& in, std::string_view name, std::ostream& out, std::ostream& err);
 

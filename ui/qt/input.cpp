@@ -34,34 +34,10 @@ bool IsMenuPopup(QObject* object) {
 
 }  // namespace
 
-void Shell::SendKey(int vk, bool down) {
-    if (main_ == nullptr) return;
-    ui::Window& w = *main_->window;
-    if (down) {
-        if (w.OnKeyDown) Dispatch([&w, vk] { w.OnKeyDown(vk); });
-    } else {
-        if (w.OnKeyUp) Dispatch([&w, vk] { w.OnKeyUp(vk); });
-    }
-}
-
-void Shell::ScheduleRepeat() {
-    if (repeat_timer_ == nullptr) return;
-    const std::optional<std::int64_t> next = keys_.NextRepeat();
-    if (!next) {
-        repeat_timer_->stop();
-        return;
-    }
-    // Asked after every frame's repeats: a timer already set for the same moment stays.
-    if (repeat_timer_->isActive() && repeat_due_ == *next) return;
-    repeat_due_ = *next;
-    const std::int64_t wait = *next - QtPlatform::MonotonicMicros() / 1000;
-    repeat_timer_->start(static_cast<int>(std::max<std::int64_t>(0, wait)));
-}
-
 bool Shell::RawKey(bool press, unsigned code, std::uintptr_t window) {
     if (!repeats_.Drop(press, code)) return false;
     // Only while the game has the keyboard; a menu that took it sees every repeat.
-    return !main_closed_ && main_frame_ != nullptr && window == main_frame_->internalWinId() &&
+    return !core_.closed() && main_frame_ != nullptr && window == main_frame_->internalWinId() &&
            !MenuOpen();
 }
 
@@ -83,7 +59,7 @@ bool Shell::MenuOpen() const {
 }
 
 void Shell::OpenMenuBar() {
-    if (main_frame_ == nullptr || main_closed_) return;
+    if (main_frame_ == nullptr || core_.closed()) return;
     QMenuBar* bar = main_frame_->menuBar();
     for (QAction* a : bar->actions()) {
         if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
@@ -104,7 +80,7 @@ void Shell::AfterMenuClosed() {
     }
     if (!menu_hold_) return;
     menu_hold_ = false;
-    if (frame_timer_ != nullptr && !main_closed_ && !in_frame_) frame_timer_->start();
+    if (frame_timer_ != nullptr && !core_.closed() && !core_.inFrame()) frame_timer_->start();
 }
 
 bool Shell::HandleKey(QEvent* event) {
@@ -118,7 +94,7 @@ bool Shell::HandleKey(QEvent* event) {
         return false;
     }
     event->accept();
-    if (key->key() == 0 || main_closed_) return true;
+    if (key->key() == 0 || core_.closed()) return true;
     const bool press = event->type() == QEvent::KeyPress;
     if (key->key() == Qt::Key_F10) {
         if (press && !key->isAutoRepeat()) OpenMenuBar();
@@ -129,27 +105,29 @@ bool Shell::HandleKey(QEvent* event) {
     if (press && !key->isAutoRepeat()) alt_alone_ = key->key() == Qt::Key_Alt;
 
     const int vk = VirtualKey(key->key());
+    // The window system's code of the key, where its repeats are told apart before Qt.
+    const unsigned code = raw_keys_ != nullptr ? key->nativeScanCode() : 0;
+    const bool repeat = key->isAutoRepeat() || (press && code != 0 && repeats_.WasRepeat(code));
+    if (core_.SmallWindowKey(vk, press, repeat)) return true;
+    HeldKeys& held = keys();
     if (press) {
-        // The window system's code of the key, where its repeats are told apart before Qt.
-        const unsigned code = raw_keys_ != nullptr ? key->nativeScanCode() : 0;
-        const bool repeat = key->isAutoRepeat() || (code != 0 && repeats_.WasRepeat(code));
         // A repeated press is a key-down like the first.
-        if (code != 0 && repeats_.Repeated(code) && keys_.IsHeld(vk)) {
+        if (code != 0 && repeats_.Repeated(code) && held.IsHeld(vk)) {
             // One that came before the shell took over the key's repeats.
-            keys_.Down(vk, true);
-        } else if (repeat && keys_.IsHeld(vk)) {
-            keys_.SystemRepeat(vk);
+            held.Down(vk, true);
+        } else if (repeat && held.IsHeld(vk)) {
+            held.SystemRepeat(vk);
         } else if (code != 0 && !repeat && repeats_.Repeat(code)) {
             // The shell repeats the key itself; the window system's repeats are dropped.
-            keys_.Down(vk, true);
+            held.Down(vk, true);
         } else {
-            keys_.Down(vk, !repeat && !SystemRepeats(*key));
+            held.Down(vk, !repeat && !SystemRepeats(*key));
         }
     } else {
         // The window system repeats a held key as release-press pairs; only the real
         // release counts.
         if (key->isAutoRepeat()) return true;
-        keys_.Up(vk);
+        held.Up(vk);
     }
     if (lone_alt_released) {
         alt_alone_ = false;
@@ -158,29 +136,22 @@ bool Shell::HandleKey(QEvent* event) {
     return true;
 }
 
-void Shell::ControllerKey(int vk, bool down) {
-    if (!down) {
-        keys_.Up(vk, KeySource::Controller);
-        return;
-    }
-    // A press while a menu or another window has the keyboard is not the game's; the button
-    // then counts as let go, so its next press is a press again.
-    if (main_closed_ || main_frame_ == nullptr || !main_frame_->isActiveWindow() || MenuOpen()) {
-        if (gamepad_ != nullptr) gamepad_->ReleaseAll();
-        return;
-    }
-    // A controller repeats nothing by itself: its held buttons repeat as held keys do.
-    keys_.Down(vk, true, KeySource::Controller);
+bool Shell::GameHasKeyboard() const {
+    return main_frame_ != nullptr && main_frame_->isActiveWindow();
+}
+
+void Shell::ReleaseControllers() {
+    if (gamepad_ != nullptr) gamepad_->ReleaseAll();
 }
 
 void Shell::ReleaseKeys() {
     repeats_.Clear();
-    keys_.ReleaseAll();
-    if (gamepad_ != nullptr) gamepad_->ReleaseAll();
+    core_.ReleaseKeys();
 }
 
 bool Shell::eventFilter(QObject* watched, QEvent* event) {
-    if (idle_paused_ && !menu_hold_ && frame_timer_ != nullptr && !main_closed_ && !in_frame_) {
+    if (idle_paused_ && !menu_hold_ && frame_timer_ != nullptr && !core_.closed() &&
+        !core_.inFrame()) {
         idle_paused_ = false;
         frame_timer_->start();
     }

@@ -9,71 +9,47 @@
 
 namespace ui::qt {
 
-void Menus::Build(QMenuBar* bar, const std::vector<ui::MenuItem*>& items) {
-    for (ui::MenuItem* item : items) {
-        if (item != nullptr) Add(bar, *item, true);
-    }
-}
-
-void Menus::Add(QWidget* parentMenu, ui::MenuItem& item, bool topLevel) {
+void Menus::Add(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind) {
+    using Kind = ui::MenuKind;
+    QMenu* in = parent >= 0 ? menus_[static_cast<std::size_t>(parent)] : nullptr;
     QAction* action = nullptr;
-    if (item.separator && item.Caption.empty()) {
-        action = static_cast<QMenu*>(parentMenu)->addSeparator();
-        entries_.push_back(Entry{&item, action, {}});
-        return;
-    }
-    if (!item.items.empty()) {
-        QMenu* sub = topLevel ? static_cast<QMenuBar*>(parentMenu)->addMenu(Utf8(item.Caption))
-                              : static_cast<QMenu*>(parentMenu)->addMenu(Utf8(item.Caption));
+    QMenu* sub = nullptr;
+    if (kind == Kind::Separator) {
+        action = in != nullptr ? in->addSeparator() : bar_->addSeparator();
+    } else if (kind == Kind::Submenu) {
+        sub = in != nullptr ? in->addMenu(Utf8(item.Caption)) : bar_->addMenu(Utf8(item.Caption));
         action = sub->menuAction();
-        for (ui::MenuItem* child : item.items) {
-            if (child != nullptr) Add(sub, *child, false);
-        }
     } else {
-        action = topLevel ? static_cast<QMenuBar*>(parentMenu)->addAction(Utf8(item.Caption))
-                          : static_cast<QMenu*>(parentMenu)->addAction(Utf8(item.Caption));
+        action =
+            in != nullptr ? in->addAction(Utf8(item.Caption)) : bar_->addAction(Utf8(item.Caption));
         if (!item.shortcut.empty()) {
             action->setShortcut(QKeySequence(Utf8(item.shortcut)));
             action->setShortcutContext(Qt::WindowShortcut);
         }
-        const std::size_t index = entries_.size();
-        QObject::connect(action, &QAction::triggered, [this, &item, index] {
-            // Qt may have toggled the check mark by itself.
-            entries_[index].stale = true;
-            dispatch_([&item] { item.Click(); });
-        });
+        QObject::connect(action, &QAction::triggered, [this, id] { click_(id); });
     }
     action->setMenuRole(QAction::NoRole);
-    entries_.push_back(Entry{&item, action, item.Caption});
+    actions_.resize(static_cast<std::size_t>(id) + 1, nullptr);
+    menus_.resize(static_cast<std::size_t>(id) + 1, nullptr);
+    actions_[static_cast<std::size_t>(id)] = action;
+    menus_[static_cast<std::size_t>(id)] = sub;
 }
 
-void Menus::Mirror() {
-    for (Entry& m : entries_) {
-        const ui::MenuItem& item = *m.item;
-        if (!m.stale && m.caption == item.Caption && m.checked == item.Checked &&
-            m.enabled == item.Enabled) {
-            continue;
-        }
-        if (m.caption != item.Caption) {
-            m.caption = item.Caption;
-            m.action->setText(Utf8(item.Caption));
-        }
-        m.checked = item.Checked;
-        m.enabled = item.Enabled;
-        m.stale = false;
-        // Only a checked item is checkable, so unchecked ones show no empty box; a click
-        // that Qt toggled is set back to what the game says.
-        if (m.action->isCheckable() != item.Checked) m.action->setCheckable(item.Checked);
-        if (m.action->isChecked() != item.Checked) m.action->setChecked(item.Checked);
-        if (m.action->isEnabled() != item.Enabled) m.action->setEnabled(item.Enabled);
-    }
+void Menus::Set(int id, const ui::MenuItem& item) {
+    QAction* action = this->action(id);
+    if (action == nullptr) return;
+    const QString caption = Utf8(item.Caption);
+    if (action->text() != caption) action->setText(caption);
+    // Only a checked item is checkable, so unchecked ones show no empty box; a click that Qt
+    // toggled is set back to what the game says.
+    if (action->isCheckable() != item.Checked) action->setCheckable(item.Checked);
+    if (action->isChecked() != item.Checked) action->setChecked(item.Checked);
+    if (action->isEnabled() != item.Enabled) action->setEnabled(item.Enabled);
 }
 
-QAction* Menus::action(const ui::MenuItem& item) const {
-    for (const Entry& m : entries_) {
-        if (m.item == &item) return m.action;
-    }
-    return nullptr;
+QAction* Menus::action(int id) const {
+    if (id < 0 || id >= static_cast<int>(actions_.size())) return nullptr;
+    return actions_[static_cast<std::size_t>(id)];
 }
 
 }  // namespace ui::qt

@@ -1,42 +1,33 @@
 #pragma once
 
-#include <string>
+#include <functional>
 #include <vector>
 
 #include "ui/element.h"
-#include "ui/qt/dispatch.h"
+#include "ui/menu_mirror.h"
 
 class QAction;
+class QMenu;
 class QMenuBar;
-class QWidget;
 
 namespace ui::qt {
 
-// A window's menu bar, built once from the core's menu tree; after every handler its
-// actions are brought into line with the items again (caption, check mark, enabled). What
-// each action was last told is kept beside it, so a mirror in which no item changed asks
-// nothing of Qt.
+// The main window's menu bar as Qt actions, one per item of the shell core's menu mirror.
 class Menus {
   public:
-    explicit Menus(Dispatcher dispatch) : dispatch_(std::move(dispatch)) {}
+    // `click(id)` is told of a click of item `id`.
+    explicit Menus(std::function<void(int id)> click) : click_(std::move(click)) {}
 
-    void Build(QMenuBar* bar, const std::vector<ui::MenuItem*>& items);
-    void Mirror();
-    QAction* action(const ui::MenuItem& item) const;
+    void SetBar(QMenuBar* bar) { bar_ = bar; }
+    void Add(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind);
+    void Set(int id, const ui::MenuItem& item);
+    QAction* action(int id) const;
 
   private:
-    struct Entry {
-        ui::MenuItem* item;
-        QAction* action;
-        std::string caption;
-        bool checked = false;
-        bool enabled = true;
-        bool stale = true;  // the action may differ from the above: set it all again
-    };
-    void Add(QWidget* parentMenu, ui::MenuItem& item, bool topLevel);
-
-    Dispatcher dispatch_;
-    std::vector<Entry> entries_;
+    std::function<void(int)> click_;
+    QMenuBar* bar_ = nullptr;
+    std::vector<QAction*> actions_;  // by id
+    std::vector<QMenu*> menus_;      // by id: the submenu an item opens, else null
 };
 
 }  // namespace ui::qt

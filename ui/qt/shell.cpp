@@ -18,33 +18,20 @@
 namespace ui::qt {
 
 Shell::Shell(QtPlatform* platform)
-    : platform_(platform),
-      menus_([this](std::function<void()> h) { Dispatch(std::move(h)); }),
-      timers_([this](std::function<void()> h) { Dispatch(std::move(h)); }),
-      keys_([this](int vk, bool down) { SendKey(vk, down); },
-            [] { return QtPlatform::MonotonicMicros() / 1000; }, [this] { ScheduleRepeat(); }) {
+    : menus_([this](int id) { core_.MenuClick(id); }),
+      timers_([this](int id) { core_.TimerTick(id); }),
+      core_(*this, platform) {
     qApp->setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(this);
-    if (platform_ != nullptr) {
-        platform_->SetPresentHook([this] {
-            if (!in_frame_) return;
-            presented_ = true;
-            Present();
-        });
-    }
 }
 
 Shell::~Shell() {
-    if (platform_ != nullptr) platform_->SetPresentHook({});
     if (qApp != nullptr) qApp->removeEventFilter(this);
     if (qApp != nullptr && raw_keys_ != nullptr) qApp->removeNativeEventFilter(raw_keys_.get());
     input_watch_.reset();
     gamepad_.reset();
     audio_.reset();
     timers_.StopAll();
-    // The game's windows outlive the shell.
-    for (auto& w : windows_)
-        w->window->repaint = nullptr;
     delete frame_timer_;
     delete repeat_timer_;
     // Small windows belong to the main window when there is one; delete them first anyway.
@@ -59,17 +46,20 @@ void Shell::SetApplicationTitle(const std::string& title) {
     QCoreApplication::setApplicationName(Utf8(title));
 }
 
-void Shell::Mirror() {
-    menus_.Mirror();
-    timers_.Mirror();
+void Shell::MirrorSound() {
     if (audio_ != nullptr) audio_->Mirror();
-    for (auto& w : windows_)
-        MirrorWindow(*w);
+}
 
-    if (main_ != nullptr && main_->window->closeRequested && !main_closed_) {
-        main_->window->closeRequested = false;
-        main_frame_->close();
-    }
+void Shell::CloseMain() {
+    if (main_frame_ != nullptr) main_frame_->close();
+}
+
+std::int64_t Shell::NowMs() {
+    return QtPlatform::MonotonicMicros() / 1000;
+}
+
+std::int64_t Shell::Micros() {
+    return QtPlatform::MonotonicMicros();
 }
 
 int Shell::Run() {
@@ -81,8 +71,8 @@ int Shell::Run() {
         });
         if (raw_keys_ != nullptr) qApp->installNativeEventFilter(raw_keys_.get());
     }
-    Mirror();
-    if (!main_closed_) {
+    core_.Mirror();
+    if (!core_.closed()) {
         main_frame_->show();
         main_frame_->activateWindow();
         main_->view->setFocus();
@@ -90,13 +80,13 @@ int Shell::Run() {
         QApplication::exec();
     }
     if (frame_timer_ != nullptr) frame_timer_->stop();
-    frame_log_.Flush();
+    core_.frameLog().Flush();
     return 0;
 }
 
 void Shell::OnMainClosed() {
-    if (main_closed_) return;
-    main_closed_ = true;
+    if (core_.closed()) return;
+    core_.MainClosed();
     if (frame_timer_ != nullptr) frame_timer_->stop();
     if (repeat_timer_ != nullptr) repeat_timer_->stop();
     timers_.StopAll();
@@ -107,12 +97,12 @@ void Shell::OnMainClosed() {
 }
 
 void Shell::OnSmallWindowClose(ui::Window& window) {
-    Dispatch([&window] { window.Visible = false; });
+    core_.CloseWindow(core_.WindowId(window));
 }
 
 void Shell::OnPainted(const ui::Window& window) {
     if (main_ == nullptr || main_->window != &window) return;
-    frame_log_.Painted(QtPlatform::MonotonicMicros());
+    core_.frameLog().Painted(QtPlatform::MonotonicMicros());
     if (!devices_asked_) {
         devices_asked_ = true;
         QTimer::singleShot(0, this, [this] { LookForDevices(); });
@@ -129,7 +119,7 @@ void Shell::LookForDevices() {
 }
 
 void Shell::WatchForControllers() {
-    if (input_watch_ != nullptr || main_closed_) return;
+    if (input_watch_ != nullptr || core_.closed()) return;
     const std::string folder = InputDeviceFolder();
     if (folder.empty()) return;
     input_watch_ = std::make_unique<QFileSystemWatcher>(QStringList{Utf8(folder)});
@@ -148,15 +138,15 @@ void Shell::WatchForControllers() {
 }
 
 Audio* Shell::audio() {
-    if (audio_ == nullptr && main_ != nullptr && !main_closed_)
+    if (audio_ == nullptr && main_ != nullptr && !core_.closed())
         audio_ = std::make_unique<Audio>(*main_->window);
     return audio_.get();
 }
 
 Gamepad* Shell::gamepad() {
-    if (gamepad_ == nullptr && main_ != nullptr && !main_closed_)
+    if (gamepad_ == nullptr && main_ != nullptr && !core_.closed())
         gamepad_ =
-            std::make_unique<Gamepad>([this](int vk, bool down) { ControllerKey(vk, down); });
+            std::make_unique<Gamepad>([this](int vk, bool down) { core_.ControllerKey(vk, down); });
     return gamepad_.get();
 }
 
@@ -175,11 +165,27 @@ QWidget* Shell::view(const ui::Window& window) const {
 }
 
 QAction* Shell::action(const ui::MenuItem& item) const {
-    return menus_.action(item);
+    return menus_.action(core_.MenuId(item));
 }
 
 QTimer* Shell::timer(const ui::Timer& timer) const {
-    return timers_.timer(timer);
+    return timers_.timer(core_.TimerId(timer));
+}
+
+void Shell::AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind) {
+    menus_.Add(id, parent, item, kind);
+}
+
+void Shell::SetMenuItem(int id, const ui::MenuItem& item) {
+    menus_.Set(id, item);
+}
+
+void Shell::AddTimer(int id) {
+    timers_.Add(id);
+}
+
+void Shell::SetTimer(int id, int interval) {
+    timers_.Set(id, interval);
 }
 
 QPushButton* Shell::button(const ui::Button& button) const {

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "ui/element.h"
-#include "ui/frame_log.h"
-#include "ui/held_handlers.h"
 #include "ui/qt/keys.h"
 #include "ui/qt/menus.h"
 #include "ui/qt/render.h"
 #include "ui/qt/timers.h"
 #include "ui/qt/window_system_repeats.h"
+#include "ui/shell_core.h"
+#include "ui/shell_port.h"
 
 class QAbstractNativeEventFilter;
 class QAction;
@@ -32,15 +32,15 @@ class Audio;
 class Gamepad;
 class QtPlatform;
 
-// The window library the game was written against, on Qt Widgets: it shows the windows the
-// game hands it, paints their elements, and turns Qt's events into calls of the handlers
-// those elements carry. After every handler it brings the widgets, menu actions and timers
-// into line with the elements again. It knows nothing of any game.
+// The window library the game was written against, on Qt Widgets: the shell core
+// (ui/shell_core.h) over what only Qt knows. It shows the windows the game hands it, paints
+// their elements, and turns Qt's events into calls of the handlers those elements carry. It
+// knows nothing of any game.
 //
-// Its rooms: shell.cpp (set-up, mirroring, the loop), windows.cpp (the windows and their
-// pictures), frame_loop.cpp (the frame and the handlers around it), input.cpp (events of the
-// window system), keys.cpp (key codes, held keys), menus.cpp, timers.cpp, client_view.cpp.
-class Shell : public QObject {
+// Its rooms: shell.cpp (set-up, the loop, devices), windows.cpp (the windows and their
+// pictures), frame_loop.cpp (the frame loop's timers), input.cpp (events of the window
+// system), keys.cpp (key codes), menus.cpp, timers.cpp, client_view.cpp.
+class Shell : public QObject, private ui::ShellPort {
   public:
     // With a platform, the frame's wait shows the frame's picture before it sleeps.
     explicit Shell(QtPlatform* platform = nullptr);
@@ -62,10 +62,10 @@ class Shell : public QObject {
     // shown, the state mirrored. The loop's timer calls it whenever no event waits.
     void RunFrame();
     // Brings every widget, menu action and timer into line with the elements.
-    void Mirror();
+    void Mirror() { core_.Mirror(); }
 
     // The keys the main window holds; every source of keys goes through it.
-    HeldKeys& keys() { return keys_; }
+    HeldKeys& keys() { return core_.keys(); }
     // The game controllers; they reach the game through keys() as well.
     // Made when first asked for, or once the first picture is on screen: looking for
     // controllers takes time the first picture need not wait for.
@@ -86,7 +86,7 @@ class Shell : public QObject {
     QPushButton* button(const ui::Button& button) const;
     // The client area as last painted, at 1x.
     const QImage& picture(const ui::Window& window) const;
-    bool frameRunning() const { return in_frame_; }
+    bool frameRunning() const { return core_.inFrame(); }
 
     // Parts of the event handling, public for the widgets of this shell.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,33 +99,42 @@ class Shell : public QObject {
     struct ButtonEntry;
     struct WindowEntry;
 
-    // Runs a handler of the game, then mirrors. Inside a frame (a nested event loop) it waits
-    // for the frame to end: handlers never run during a frame.
-    void Dispatch(std::function<void()> handler);
-    void RunDeferred();
-    void Present();
-    void PaintWindow(WindowEntry& w);
-    void MirrorWindow(WindowEntry& w);
+    // What the shell core asks of Qt (ui/shell_port.h).
+    void AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind) override;
+    void SetMenuItem(int id, const ui::MenuItem& item) override;
+    void AddTimer(int id) override;
+    void SetTimer(int id, int interval) override;
+    void AddButton(int window, int button, const ui::Button& b) override;
+    void SetCaption(int window, const std::string& caption) override;
+    void ShowWindow(int window, bool visible) override;
+    void Layout(int window) override;
+    void SetButton(int window, int button, const ui::Button& b) override;
+    void PaintWindow(int window) override;
+    void EndPictureRound(const std::vector<const ui::Window*>& windows) override;
+    void CloseMain() override;
+    void MirrorSound() override;
+    std::int64_t NowMs() override;
+    std::int64_t Micros() override;
+    void RepeatMoved() override;
+    bool GameHasKeyboard() const override;
+    void ReleaseControllers() override;
+
+    void Paint(WindowEntry& w);
     void WatchForControllers();
     void SetFullScreen(WindowEntry& w, bool on);
-    void SendKey(int vk, bool down);
-    void ScheduleRepeat();
     bool InMainWindow(QObject* object) const;
     bool HandleKey(QEvent* event);
     // A key event of the window system before Qt handles it; true drops it.
     bool RawKey(bool press, unsigned code, std::uintptr_t window);
     // Whether a menu of the main window has the keyboard: a menu or submenu open, or the menu
     // bar itself in keyboard mode.
-    bool MenuOpen() const;
-    // A key-down or key-up of a game controller, taken only while the game has the keyboard.
-    void ControllerKey(int vk, bool down);
+    bool MenuOpen() const override;
     // Every held key of every source goes up: the game has lost the keyboard.
     void ReleaseKeys();
     void OpenMenuBar();
     void AfterMenuClosed();
     WindowEntry* Find(const ui::Window& window) const;
 
-    QtPlatform* platform_;
     Renderer renderer_;
     std::vector<std::unique_ptr<WindowEntry>> windows_;
     WindowEntry* main_ = nullptr;
@@ -133,7 +142,6 @@ class Shell : public QObject {
     mutable QMenuBar* menu_bar_ = nullptr;  // the main frame's, once found
     Menus menus_;
     Timers timers_;
-    HeldKeys keys_;
     QTimer* frame_timer_ = nullptr;
     QTimer* repeat_timer_ = nullptr;  // the next made-up key repeat
     std::int64_t repeat_due_ = 0;     // when repeat_timer_ fires, while it runs
@@ -143,16 +151,12 @@ class Shell : public QObject {
     std::unique_ptr<Gamepad> gamepad_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<QFileSystemWatcher> input_watch_;  // for the first controller to come
-    bool in_frame_ = false;
-    ui::HeldHandlers held_{in_frame_, [this] { Mirror(); }};
-    bool presented_ = false;
     bool idle_paused_ = false;
-    bool menu_hold_ = false;  // frames wait for the open menu to close
-    bool alt_alone_ = false;  // Alt is down and no other key went down since
-    bool main_closed_ = false;
-    unsigned frames_since_keep_ = 0;  // frames since the pictures in use were last sorted out
-    bool devices_asked_ = false;      // the sound device and the controllers are on their way
-    FrameLog frame_log_;
+    bool menu_hold_ = false;      // frames wait for the open menu to close
+    bool alt_alone_ = false;      // Alt is down and no other key went down since
+    bool devices_asked_ = false;  // the sound device and the controllers are on their way
+    // Last, so that it goes first: it lets go of the game's windows.
+    ui::ShellCore core_;
 };
 
 }  // namespace ui::qt

@@ -1,39 +1,30 @@
 #pragma once
 
-#include <memory>
+#include <functional>
 #include <vector>
-
-#include "ui/element.h"
-#include "ui/qt/dispatch.h"
 
 class QTimer;
 
 namespace ui::qt {
 
-// The game's timers as precise QTimers, started, stopped and re-timed as the core enables
-// them.
+// The game's timers as precise QTimers, one per timer of the shell core's timer mirror.
 class Timers {
   public:
-    explicit Timers(Dispatcher dispatch) : dispatch_(std::move(dispatch)) {}
+    // `tick(id)` is told of every tick of timer `id`.
+    explicit Timers(std::function<void(int id)> tick) : tick_(std::move(tick)) {}
     ~Timers();
     Timers(const Timers&) = delete;
     Timers& operator=(const Timers&) = delete;
 
-    void Add(ui::Window& window);
-    void Mirror();
+    void Add(int id);
+    // Ticks every `interval` ms from now on; 0 stops it.
+    void Set(int id, int interval);
     void StopAll();
-    QTimer* timer(const ui::Timer& timer) const;
+    QTimer* timer(int id) const;
 
   private:
-    struct Entry {
-        ui::Timer* timer;
-        QTimer* qtimer;
-        bool running = false;
-        int interval = -1;
-    };
-
-    Dispatcher dispatch_;
-    std::vector<Entry> entries_;
+    std::function<void(int)> tick_;
+    std::vector<QTimer*> timers_;  // by id
 };
 
 }  // namespace ui::qt

@@ -20,10 +20,8 @@ namespace ui::qt {
 class ClientView;
 
 struct Shell::ButtonEntry {
-    ui::Button* button;
+    const ui::Button* button;
     QPushButton* push;
-    std::string caption;
-    bool titled = false;
 };
 
 struct Shell::WindowEntry {
@@ -38,8 +36,6 @@ struct Shell::WindowEntry {
     bool fullScreen = false;
     QPoint normalPlace;  // where the window stood before it went full screen
     double ratio = 0;
-    std::string caption;
-    bool titled = false;
 };
 
 }  // namespace ui::qt

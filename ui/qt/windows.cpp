@@ -57,10 +57,8 @@ QIcon ApplicationIcon() {
 }  // namespace
 
 Shell::WindowEntry* Shell::Find(const ui::Window& window) const {
-    for (const auto& w : windows_) {
-        if (w->window == &window) return w.get();
-    }
-    return nullptr;
+    const int id = core_.WindowId(window);
+    return id >= 0 ? windows_[static_cast<std::size_t>(id)].get() : nullptr;
 }
 
 void Shell::AddMainWindow(ui::Window& window) {
@@ -80,13 +78,11 @@ void Shell::AddMainWindow(ui::Window& window) {
         frame->setWindowIcon(icon);
         QApplication::setWindowIcon(icon);
     }
-    menus_.Build(frame->menuBar(), window.menu);
+    menus_.SetBar(frame->menuBar());
     frame->move(window.ScreenLeft, window.ScreenTop);
 
     main_ = entry.get();
     windows_.push_back(std::move(entry));
-    timers_.Add(window);
-    window.repaint = [this] { Present(); };
 
     frame_timer_ = new QTimer;
     frame_timer_->setInterval(0);
@@ -95,9 +91,9 @@ void Shell::AddMainWindow(ui::Window& window) {
     repeat_timer_ = new QTimer;
     repeat_timer_->setSingleShot(true);
     repeat_timer_->setTimerType(Qt::PreciseTimer);
-    QObject::connect(repeat_timer_, &QTimer::timeout, [this] { keys_.Repeat(); });
-    keys_.SetRate(DesktopRepeatRate());
-    Mirror();
+    QObject::connect(repeat_timer_, &QTimer::timeout, [this] { keys().Repeat(); });
+    keys().SetRate(DesktopRepeatRate());
+    core_.AddWindow(window, true);
 }
 
 void Shell::AddWindow(ui::Window& window) {
@@ -113,36 +109,48 @@ void Shell::AddWindow(ui::Window& window) {
     entry->view->setAttribute(Qt::WA_ShowWithoutActivating);
     entry->view->setFocusPolicy(Qt::NoFocus);
     entry->view->move(window.ScreenLeft, window.ScreenTop);
-
-    for (ui::Element* e : window.elements) {
-        if (e == nullptr || e->kind != ui::ElementKind::Button) continue;
-        auto& b = static_cast<ui::Button&>(*e);
-        auto* push = new QPushButton(entry->view);
-        push->setFocusPolicy(Qt::NoFocus);
-        push->setAutoDefault(false);
-        QObject::connect(push, &QPushButton::clicked, [this, &b] {
-            if (b.OnClick) Dispatch([&b] { b.OnClick(); });
-        });
-        entry->buttons.push_back(ButtonEntry{&b, push, {}});
-    }
-
-    WindowEntry& w = *entry;
     windows_.push_back(std::move(entry));
-    timers_.Add(window);
-    window.repaint = [this, &w] {
-        PaintWindow(w);
-        w.view->repaint();
-    };
-    Mirror();
+    core_.AddWindow(window, false);
 }
 
-void Shell::PaintWindow(WindowEntry& w) {
+void Shell::AddButton(int window, int button, const ui::Button& b) {
+    WindowEntry& w = *windows_[static_cast<std::size_t>(window)];
+    auto* push = new QPushButton(w.view);
+    push->setFocusPolicy(Qt::NoFocus);
+    push->setAutoDefault(false);
+    QObject::connect(push, &QPushButton::clicked,
+                     [this, window, button] { core_.ButtonClick(window, button); });
+    w.buttons.push_back(ButtonEntry{&b, push});
+}
+
+void Shell::Paint(WindowEntry& w) {
     const ui::Window& window = *w.window;
     const QSize size(std::max<int>(1, window.ClientWidth), std::max<int>(1, window.ClientHeight));
     if (w.client.size() != size) w.client = QImage(size, QImage::Format_RGB32);
     // Only where an element moved, changed, showed or hid is painted again.
     renderer_.Paint(w.painter, window, w.client);
     w.view->Show(&w.client);
+}
+
+void Shell::PaintWindow(int id) {
+    WindowEntry& w = *windows_[static_cast<std::size_t>(id)];
+    Paint(w);
+    const ui::Damage& painted = w.painter.damage();
+    if (painted.empty()) return;
+    if (!w.isMain) {
+        if (w.view->isVisible()) w.view->update(w.view->AreaOf(painted));
+        return;
+    }
+    // Only what changed goes to the window system, and at once: a frame of play changes
+    // little of the field, and at a large scale every pixel shown costs. Near rectangles go
+    // as one (ui/damage.h).
+    ui::Damage changed = painted;
+    changed.Coarsen(ui::kPixelsPerRectangle, w.view->zoom());
+    w.view->repaint(w.view->AreaOf(changed));
+}
+
+void Shell::EndPictureRound(const std::vector<const ui::Window*>& windows) {
+    renderer_.DropUnused(windows);
 }
 
 void Shell::SetFullScreen(WindowEntry& w, bool on) {
@@ -169,65 +177,54 @@ void Shell::SetFullScreen(WindowEntry& w, bool on) {
     ReleaseKeys();
 }
 
-void Shell::MirrorWindow(WindowEntry& w) {
-    ui::Window& window = *w.window;
-    if (w.caption != window.Caption || !w.titled) {
-        w.titled = true;
-        w.caption = window.Caption;
-        w.top->setWindowTitle(Utf8(w.caption));
-    }
+void Shell::SetCaption(int id, const std::string& caption) {
+    windows_[static_cast<std::size_t>(id)]->top->setWindowTitle(Utf8(caption));
+}
 
+void Shell::Layout(int id) {
+    WindowEntry& w = *windows_[static_cast<std::size_t>(id)];
+    ui::Window& window = *w.window;
     if (w.isMain && window.fullScreen != w.fullScreen) SetFullScreen(w, window.fullScreen);
 
     const double ratio = w.view->ratio();
     const int n = ui::DevicePixelsPerGamePixel(window.scale, ratio);
-    if (!w.fullScreen && (n != w.n || ratio != w.ratio)) {
-        w.n = n;
-        w.ratio = ratio;
-        w.view->SetZoom(n);
-        const QSize logical(static_cast<int>(std::ceil(window.ClientWidth * n / ratio - 1e-9)),
-                            static_cast<int>(std::ceil(window.ClientHeight * n / ratio - 1e-9)));
-        w.view->setFixedSize(logical);
-        const double perGamePixel = n / ratio;
-        for (ButtonEntry& b : w.buttons) {
-            const ui::Button& e = *b.button;
-            b.push->setGeometry(static_cast<int>(std::lround(e.Left * perGamePixel)),
-                                static_cast<int>(std::lround(e.Top * perGamePixel)),
-                                static_cast<int>(std::lround(e.Width * perGamePixel)),
-                                static_cast<int>(std::lround(e.Height * perGamePixel)));
-            ui::Font font;
-            font.pixelHeight = static_cast<std::int16_t>(std::lround(13 * perGamePixel));
-            b.push->setFont(FontFor(font));
-        }
-        if (!w.client.isNull()) PaintWindow(w);
-    }
-
+    if (w.fullScreen || (n == w.n && ratio == w.ratio)) return;
+    w.n = n;
+    w.ratio = ratio;
+    w.view->SetZoom(n);
+    const QSize logical(static_cast<int>(std::ceil(window.ClientWidth * n / ratio - 1e-9)),
+                        static_cast<int>(std::ceil(window.ClientHeight * n / ratio - 1e-9)));
+    w.view->setFixedSize(logical);
+    const double perGamePixel = n / ratio;
     for (ButtonEntry& b : w.buttons) {
-        if (b.caption != b.button->Caption || !b.titled) {
-            b.titled = true;
-            b.caption = b.button->Caption;
-            b.push->setText(Utf8(b.caption));
-        }
-        if (b.push->isVisibleTo(w.view) != b.button->Visible) b.push->setVisible(b.button->Visible);
+        const ui::Button& e = *b.button;
+        b.push->setGeometry(static_cast<int>(std::lround(e.Left * perGamePixel)),
+                            static_cast<int>(std::lround(e.Top * perGamePixel)),
+                            static_cast<int>(std::lround(e.Width * perGamePixel)),
+                            static_cast<int>(std::lround(e.Height * perGamePixel)));
+        ui::Font font;
+        font.pixelHeight = static_cast<std::int16_t>(std::lround(13 * perGamePixel));
+        b.push->setFont(FontFor(font));
     }
+    if (!w.client.isNull()) Paint(w);
+}
 
-    if (w.isMain) return;
-    if (window.closeRequested) {
-        window.closeRequested = false;
-        window.Visible = false;
+void Shell::SetButton(int window, int button, const ui::Button& b) {
+    WindowEntry& w = *windows_[static_cast<std::size_t>(window)];
+    QPushButton* push = w.buttons[static_cast<std::size_t>(button)].push;
+    push->setText(Utf8(b.Caption));
+    if (push->isVisibleTo(w.view) != b.Visible) push->setVisible(b.Visible);
+}
+
+void Shell::ShowWindow(int id, bool visible) {
+    QWidget* view = windows_[static_cast<std::size_t>(id)]->view;
+    if (!visible) {
+        view->hide();
+        return;
     }
-    if (window.Visible) {
-        PaintWindow(w);
-        if (!w.view->isVisible()) {
-            w.view->show();
-            w.view->raise();
-            w.view->update();
-        } else if (!w.painter.damage().empty()) {
-            w.view->update(w.view->AreaOf(w.painter.damage()));
-        }
-    } else if (w.view->isVisible()) {
-        w.view->hide();
-    }
+    view->show();
+    view->raise();
+    view->update();
 }
 
 }  // namespace ui::qt

@@ -2,6 +2,10 @@
 // tassik-audio.wasm, the desktop's mixer compiled for the browser). A page may make sound only
 // after the player has done something, so the audio context is made, or woken, on a key, a
 // click or a touch; where the browser has no AudioWorklet the game plays on silent.
+// Only some of the player's doings let a page start its sound: a key other than a lone
+// modifier or Esc, a mouse button going down, a finger lifted. The context is made at the
+// first of those, never before (it would be made asleep, and a finger's touchstart would
+// never wake it), and woken at each while it sleeps.
 
 const sound = {
     context: null,
@@ -9,7 +13,12 @@ const sound = {
     module: null,
     on: true,  // Options > Sound
     replies: [],
+    waiting: [],  // cues of the moments between the context's making and its mixer's loading
 };
+
+// Whether the event being handled lets the page start its sound (where the browser cannot
+// tell, every event is taken to).
+function SoundAllowed() { return !navigator.userActivation || navigator.userActivation.isActive; }
 
 function SoundModule() {
     if (!sound.module) {
@@ -36,6 +45,7 @@ async function MixerNode(context, schedule) {
 }
 
 function StartSound() {
+    if (!SoundAllowed()) return;
     if (sound.context) {
         if (sound.on && sound.context.state === 'suspended') sound.context.resume();
         return;
@@ -56,6 +66,8 @@ function StartSound() {
                 if (reply) reply(e.data);
             };
             node.port.postMessage({enable: sound.on});
+            for (const id of sound.waiting.splice(0))
+                Cue(id);
             if (!sound.on) context.suspend();
         })
         .catch(() => {
@@ -65,11 +77,17 @@ function StartSound() {
     if (sound.on && context.state === 'suspended') context.resume();
 }
 
-for (const type of ['keydown', 'pointerdown', 'touchstart'])
+for (const type of ['keydown', 'mousedown', 'pointerdown', 'pointerup', 'touchend', 'click'])
     window.addEventListener(type, StartSound, {capture: true, passive: true});
 
+// The first effects after the player woke the sound are heard, however long the mixer takes
+// to load; before that there is no sound to lose.
 function Cue(id) {
-    if (sound.node && sound.on) sound.node.port.postMessage({cue: id});
+    if (!sound.on) return;
+    if (sound.node)
+        sound.node.port.postMessage({cue: id});
+    else if (sound.context && sound.waiting.length < 64)
+        sound.waiting.push(id);
 }
 
 // Off, the mixer makes nothing and the context stops asking for samples.

@@ -12,17 +12,22 @@ function KeepFromBrowser(e) {
 
 let altAlone = false;  // Alt is down, and no other key or click came since
 
-// The game has the keyboard while the playfield or nothing has the focus, no menu is open and
-// no panel is shown: as on the desktop, where only the active main window hears the keys.
+// The game has the keyboard while no menu is open and no panel is shown, and the focus is on
+// the playfield, on nothing, or on the gear while it is shut: as on the desktop, where only the
+// active main window hears the keys.
 function GameHasKeyboard() {
     if (openPath.length || OpenPanel()) return false;
     const a = document.activeElement;
-    return !a || a === document.body || a === document.documentElement || a === $('field');
+    if (!a || a === document.body || a === document.documentElement || a === $('field'))
+        return true;
+    return a === GearButton() && !$('page-options').open;
 }
 
 function GiveGameTheKeyboard() { $('field').focus({preventScroll: true}); }
 
 function OnKey(e) {
+    // F1 is the game's help wherever the focus is, never the browser's.
+    if (e.code === 'F1') e.preventDefault();
     if (ended || !window.Module || !Module.calledRun) return;
     const down = e.type === 'keydown';
     const alt = e.key === 'Alt' && !e.repeat;
@@ -38,23 +43,62 @@ function OnKey(e) {
         ToggleMenuBar();
         return;
     }
+    // The menu's shortcuts while no menu is open and no panel shows, wherever the focus is:
+    // on the menu bar or the gear they give the game the keyboard too.
+    if (down && !e.repeat && !openPath.length && !OpenPanel()) {
+        const m = Shortcut(e.code);
+        if (m) {
+            e.preventDefault();
+            if (!GameHasKeyboard()) CloseGear(true);
+            Command(m);
+            return;
+        }
+    }
     if (MenuKey(e)) return;
     if (GearKey(e)) return;
     if (PanelKey(e)) return;
     if (!GameHasKeyboard()) return;  // the gear's controls or a focused button: the browser's
-    if (down && !e.repeat) {
-        const m = Shortcut(e.code);
-        if (m) {
-            e.preventDefault();
-            LookForPads();
-            call('web_menu_click', m.id);
-            return;
-        }
-    }
+    // Return and Space on the shut gear open it.
+    if (document.activeElement === GearButton() && (e.key === 'Enter' || e.key === ' ')) return;
     if (KeepFromBrowser(e)) e.preventDefault();
     Module.ccall(
         'web_key', null, ['number', 'number', 'string', 'string'],
         [down ? 1 : 0, e.repeat ? 1 : 0, e.code, e.key]);
+}
+
+const GearButton = () => $('page-options').querySelector('summary');
+
+// The gear shut; the game has the keyboard if `always`, or if the gear had it.
+function CloseGear(always) {
+    const gear = $('page-options');
+    const had = gear.contains(document.activeElement);
+    gear.open = false;
+    if (had || always) GiveGameTheKeyboard();
+}
+
+// The gear as a pointer works it, like a menu: a choice in it, a click on its button that
+// shuts it or a click elsewhere shuts it and gives the game the keyboard. By keyboard it
+// stays open until Esc, and the focus stays where the keys put it.
+function WireGear() {
+    const gear = $('page-options');
+    let byPointer = false;
+    gear.addEventListener('pointerdown', () => {
+        byPointer = true;
+    }, true);
+    gear.addEventListener('keydown', () => {
+        byPointer = false;
+    }, true);
+    gear.addEventListener('toggle', () => {
+        if (!gear.open && byPointer && gear.contains(document.activeElement)) GiveGameTheKeyboard();
+    });
+    for (const c of gear.querySelectorAll('input, select')) {
+        c.addEventListener('change', () => {
+            if (byPointer) CloseGear(false);
+        });
+    }
+    document.addEventListener('pointerdown', (e) => {
+        if (gear.open && !gear.contains(e.target)) CloseGear(false);
+    });
 }
 
 // Esc in the gear's options closes them, and a second Esc gives the game the keyboard.
@@ -116,6 +160,8 @@ function TouchScreen() {
 function ShowControls() {
     controlsShown = options.touch === 'on' || (options.touch === 'auto' && TouchScreen());
     document.body.classList.toggle('touch', controlsShown);
+    // Controls a finger can hit, on a touch screen with or without the on-screen ones.
+    document.body.classList.toggle('fingers', TouchScreen());
     $('pad').hidden = !controlsShown;
     $('actions').hidden = !controlsShown;
     if (!controlsShown) ReleaseFingers();

@@ -10,20 +10,44 @@ const SHARP_BELOW = 0.9;
 // down smoothly to fill the room, which blurs only the one device pixel where two game pixels
 // meet and never shows one game pixel wider than its neighbour.
 function Scaling(w) {
-    if (w.main && (options.fit || controlsShown || w.full)) {
-        const room = Room();
-        const fill = Math.min((room.width * dpr()) / w.width, (room.height * dpr()) / w.height);
-        // The whole-pixel fit every shell shares (ui/fit.h).
-        const n = call('web_fit_scale', w.width, w.height, Math.floor(room.width * dpr()),
-                       Math.floor(room.height * dpr()));
-        if (fill > 1 && n / fill < SHARP_BELOW) {
-            return {n, sharp: true, width: Math.floor(w.width * fill),
-                    height: Math.floor(w.height * fill)};
-        }
-        return {n, sharp: false, width: w.width * n, height: w.height * n};
-    }
+    if (w.main && (options.fit || controlsShown || w.full)) return Fitted(w, Room());
     const n = call('web_device_pixels', w.scale, dpr());
+    const natural = {n, sharp: false, width: w.width * n, height: w.height * n};
+    // A panel larger than the page is made smaller, so that all of it and its buttons show.
+    if (w.main || w.panel.hidden) return natural;
+    const room = PanelRoom(w);
+    if (natural.width <= room.width * dpr() && natural.height <= room.height * dpr())
+        return natural;
+    return Fitted(w, room);
+}
+
+// The largest whole device pixels a game pixel that fill `room` (CSS pixels), or sharp
+// scaling to fill it where those leave too much of it empty or do not fit at all.
+function Fitted(w, room) {
+    const fill = Math.min((room.width * dpr()) / w.width, (room.height * dpr()) / w.height);
+    // The whole-pixel fit every shell shares (ui/fit.h).
+    const n = call(
+        'web_fit_scale', w.width, w.height, Math.floor(room.width * dpr()),
+        Math.floor(room.height * dpr()));
+    if (fill < 1 || n / fill < SHARP_BELOW) {
+        return {
+            n,
+            sharp: true,
+            width: Math.floor(w.width * fill),
+            height: Math.floor(w.height * fill)
+        };
+    }
     return {n, sharp: false, width: w.width * n, height: w.height * n};
+}
+
+// Where a panel's picture may grow: the viewport less the panel's title bar and border.
+function PanelRoom(w) {
+    const header = w.panel.querySelector('header').getBoundingClientRect().height;
+    const border = w.panel.offsetWidth - w.panel.clientWidth;
+    return {
+        width: Math.max(1, document.documentElement.clientWidth - border),
+        height: Math.max(1, window.innerHeight - header - border)
+    };
 }
 
 function Layout(w) {
@@ -57,6 +81,7 @@ function Layout(w) {
         }
     }
     const cssWidth = s.width / dpr(), cssHeight = s.height / dpr();
+    w.k = cssWidth / Math.max(1, w.width);  // CSS pixels a game pixel
     w.view.style.width = cssWidth + 'px';
     w.view.style.height = cssHeight + 'px';
     w.client.style.width = cssWidth + 'px';
@@ -64,6 +89,7 @@ function Layout(w) {
     if (w.main) $('menubar').style.width = cssWidth + 'px';
     for (const [, b] of buttons)
         if (b.win === w) PlaceButton(b);
+    if (w.panel && !w.panel.hidden) KeepPanelInside(w);
     Blit(w);
 }
 
@@ -116,13 +142,23 @@ function ReadOptions() {
 
 // The game's full screen: the browser's, where the page may have it (a menu click or a key
 // lets it), and the playfield as large as the page allows. When the browser leaves its full
-// screen (Esc), the playfield stays fitted to the page until the player picks a size.
+// screen by itself (Esc), the game leaves its own by the command that filled the screen, so
+// that the game's Full Screen mark says what is seen and one F11 fills the screen again.
+let fullCommand = -1;
+
 function FullScreen(on) {
+    if (on) fullCommand = lastCommand;
     document.body.classList.toggle('full', on);
     const root = document.documentElement;
     if (on && !document.fullscreenElement && root.requestFullscreen)
         root.requestFullscreen({navigationUI: 'hide'}).catch(() => {});
     if (!on && document.fullscreenElement) document.exitFullscreen().catch(() => {});
+}
+
+function LeftFullScreen() {
+    const main = windows.find((w) => w && w.main);
+    if (!document.fullscreenElement && main && main.full && menus[fullCommand])
+        Command(menus[fullCommand]);
 }
 
 function Relayout() {
@@ -164,7 +200,7 @@ function WireNewGameButton() {
     const b = $('actions').querySelector('.new-game');
     b.addEventListener('pointerup', () => {
         const item = Shortcut('F2');
-        if (!b.hidden && item) call('web_menu_click', item.id);
+        if (!b.hidden && item) Command(item);
     });
 }
 

@@ -106,10 +106,10 @@ async function Make(file, bytes) {
                 throw Word('not a font');
             });
         } else if (file.endsWith('.png')) {
-            ready[file] = await createImageBitmap(new Blob([bytes], {type: 'image/png'}))
-                              .catch(() => {
-                                  throw Word('not a picture');
-                              });
+            ready[file] =
+                await createImageBitmap(new Blob([bytes], {type: 'image/png'})).catch(() => {
+                    throw Word('not a picture');
+                });
         } else if (file.endsWith('.wasm')) {
             ready[file] = await WebAssembly.compile(bytes).catch(() => {
                 throw Word('not the game code');
@@ -151,7 +151,8 @@ async function Begin() {
     // The game lays out its page as soon as it runs: its parts are laid out, not yet shown.
     Wire();
     Module.instantiateWasm = (imports, done) => {
-        WebAssembly.instantiate(ready['tassik.wasm'], imports).then((i) => done(i, ready['tassik.wasm']));
+        WebAssembly.instantiate(ready['tassik.wasm'], imports)
+            .then((i) => done(i, ready['tassik.wasm']));
         return {};
     };
     const script = document.createElement('script');
@@ -188,8 +189,12 @@ function Wire() {
         if (!e.target.closest('#menus')) CloseMenus();
     });
     window.addEventListener('resize', Relayout);
-    document.addEventListener('fullscreenchange', Relayout);
+    document.addEventListener('fullscreenchange', () => {
+        LeftFullScreen();
+        Relayout();
+    });
     WireControls();
+    WireGear();
     WireNewGameButton();
     WatchPads();
     ShowControls();

@@ -146,7 +146,14 @@ function CloseMenus() {
 function Choose(m) {
     if (m.submenu || !Reachable(m)) return;
     CloseMenus();
+    Command(m);
+}
+
+let lastCommand = -1;  // the menu item the page last clicked
+
+function Command(m) {
     LookForPads();
+    lastCommand = m.id;
     call('web_menu_click', m.id);
 }
 

@@ -9,6 +9,8 @@ function MakePanel(w) {
     w.panel.className = 'panel';
     w.panel.hidden = true;
     w.panel.setAttribute('role', 'dialog');
+    // It has the keyboard while it shows: Tab goes round its own buttons.
+    w.panel.setAttribute('aria-modal', 'true');
     w.panel.setAttribute('aria-labelledby', `panel-${w.id}`);
     w.panel.innerHTML = `<header><h2 class="caption" id="panel-${w.id}"></h2>` +
         '<button class="close" aria-label="Close" data-word-label="close">\u00d7</button>' +
@@ -53,10 +55,22 @@ function SayPanel(w, text) {
     if (w.view.getAttribute('aria-label') !== said) w.view.setAttribute('aria-label', said);
 }
 
-function FocusPanel(w) {
-    const b = [...w.panel.querySelectorAll('.push')].find((x) => !x.hidden) ||
-        w.panel.querySelector('.close');
-    b.focus({preventScroll: true});
+// What Tab stops at in a panel: its push buttons on show, then its close box.
+function PanelStops(w) {
+    return [...w.panel.querySelectorAll('.push')]
+        .filter((x) => !x.hidden)
+        .concat(w.panel.querySelector('.close'));
+}
+
+function FocusPanel(w) { PanelStops(w)[0].focus({preventScroll: true}); }
+
+// Tab and Shift+Tab go round the panel's buttons and never leave it.
+function TabInPanel(w, back) {
+    const stops = PanelStops(w);
+    const at = stops.indexOf(document.activeElement);
+    const next = at < 0 ? (back ? stops.length - 1 : 0) :
+                          (at + (back ? -1 : 1) + stops.length) % stops.length;
+    stops[next].focus({preventScroll: true});
 }
 
 // The panel that has the keyboard: the one with the focus, else the last one shown.
@@ -72,6 +86,11 @@ function PanelKey(e) {
     const w = OpenPanel();
     if (!w) return false;
     const a = document.activeElement;
+    if (e.key === 'Tab') {
+        e.preventDefault();
+        if (e.type === 'keydown') TabInPanel(w, e.shiftKey);
+        return true;
+    }
     if (a && a.closest && a.closest('input, select')) return true;
     const onButton = a && a.closest && a.closest('button, a, summary');
     if (onButton && (e.key === 'Enter' || e.key === ' ')) return true;
@@ -88,10 +107,13 @@ function PlacePanel(w) {
     const field = $('field').getBoundingClientRect();
     const box = w.panel.getBoundingClientRect();
     // Inside the page, however small the screen (tassik.css keeps a panel no larger).
-    const left = Math.max(0, Math.min(field.left + (field.width - box.width) / 2,
-                                      window.innerWidth - box.width));
-    const top = Math.max(0, Math.min(field.top + Math.min(40, (field.height - box.height) / 2),
-                                     window.innerHeight - box.height));
+    const left = Math.max(
+        0, Math.min(field.left + (field.width - box.width) / 2, window.innerWidth - box.width));
+    const top = Math.max(
+        0,
+        Math.min(
+            field.top + Math.min(40, (field.height - box.height) / 2),
+            window.innerHeight - box.height));
     w.panel.style.left = left + window.scrollX + 'px';
     w.panel.style.top = top + window.scrollY + 'px';
 }
@@ -125,13 +147,37 @@ function button(win, id, left, top, width, height) {
     PlaceButton(b);
 }
 
+// A finger's button is never smaller than this, in CSS pixels: it grows about its middle, and
+// stays inside its panel.
+const FINGER = 44;
+
 function PlaceButton(b) {
-    const k = b.win.n / dpr();
-    b.style.left = b.rect.left * k + 'px';
-    b.style.top = b.rect.top * k + 'px';
-    b.style.width = b.rect.width * k + 'px';
-    b.style.height = b.rect.height * k + 'px';
+    const k = b.win.k || b.win.n / dpr();
+    let {left, top, width, height} = b.rect;
+    [left, top, width, height] = [left * k, top * k, width * k, height * k];
+    if (document.body.classList.contains('fingers')) {
+        const grow = (at, size, room) => {
+            const big = Math.max(size, FINGER);
+            return [Math.max(0, Math.min(room - big, at - (big - size) / 2)), big];
+        };
+        [left, width] = grow(left, width, b.win.width * k);
+        [top, height] = grow(top, height, b.win.height * k);
+    }
+    b.style.left = left + 'px';
+    b.style.top = top + 'px';
+    b.style.width = width + 'px';
+    b.style.height = height + 'px';
     b.style.fontSize = 13 * k + 'px';
+}
+
+// A panel moved back inside the viewport when the page got smaller than where it was.
+function KeepPanelInside(w) {
+    const box = w.panel.getBoundingClientRect();
+    const width = document.documentElement.clientWidth;
+    const left = Math.max(0, Math.min(box.left, width - box.width));
+    const top = Math.max(0, Math.min(box.top, window.innerHeight - box.height));
+    if (left !== box.left) w.panel.style.left = left + window.scrollX + 'px';
+    if (top !== box.top) w.panel.style.top = top + window.scrollY + 'px';
 }
 
 function buttonState(id, caption, visible) {
