@@ -151,7 +151,8 @@ test_stage_fuzz() {
 # twice from this commit in two fresh folders and compared byte for byte (tools/repro/check.sh).
 test_stage_repro() {
     install_packages play
-    install_missing dpkg-dev git
+    # p7zip-full: 7z reads the installer's files, for naming the one that differs.
+    install_missing dpkg-dev git p7zip-full
     install_win_packages windows
     install_web_packages web
     TASSIK_JOBS=$JOBS tools/repro/check.sh "$BUILD-repro"

@@ -4,9 +4,9 @@
 
 Prints each output's SHA-256 where both builds made the same bytes. Where they differ, it names
 the file and the first byte that differs, and looks inside: the section of a program (ELF or
-PE, and the PE header's field), the member of a zip, a .deb or a tar with the member's own
-differing times or modes, through gzip and xz. Exits 1 when any output differs or is missing
-from either build."""
+PE, and the PE header's field), the member of a zip, a .deb, a tar or (with 7-Zip) an NSIS
+installer, with the member's own differing times or modes, through gzip and xz. Exits 1 when
+any output differs or is missing from either build."""
 
 import bz2
 import glob
@@ -15,9 +15,12 @@ import hashlib
 import io
 import lzma
 import os
+import shutil
 import struct
+import subprocess
 import sys
 import tarfile
+import tempfile
 import time
 import zipfile
 
@@ -126,6 +129,32 @@ def tar_members(data):
     return out
 
 
+def nsis_members(data):
+    """An NSIS installer's files, read with 7-Zip (Debian's p7zip-full), which unpacks its
+    archive: their times, sizes and attributes as the installer keeps them, and their bytes."""
+    with tempfile.TemporaryDirectory() as tmp:
+        exe = os.path.join(tmp, "setup.exe")
+        with open(exe, "wb") as f:
+            f.write(data)
+        listing = subprocess.run(["7z", "l", "-slt", exe], capture_output=True, text=True,
+                                 check=True).stdout
+        subprocess.run(["7z", "x", "-y", f"-o{tmp}/files", exe], capture_output=True,
+                       check=True)
+        out = []
+        for block in listing.split("\n----------\n", 1)[1].split("\n\n"):
+            entry = dict(line.split(" = ", 1) for line in block.splitlines() if " = " in line)
+            if "Path" not in entry:
+                continue
+            path = os.path.join(tmp, "files", entry["Path"])
+            body = b""
+            if os.path.isfile(path):
+                with open(path, "rb") as f:
+                    body = f.read()
+            out.append((entry["Path"], {"time": entry.get("Modified"), "size": entry.get("Size"),
+                                        "attributes": entry.get("Attributes")}, body))
+        return out
+
+
 def kind(data):
     if data[:4] == b"PK\3\4":
         return "zip"
@@ -142,15 +171,15 @@ def kind(data):
     if data[:4] == b"\x7fELF":
         return "elf"
     if data[:2] == b"MZ" and len(data) > 0x40:
-        return "pe"
+        return "nsis" if b"NullsoftInst" in data and shutil.which("7z") else "pe"
     return None
 
 
 DECOMPRESS = {"gzip": gzip.decompress, "xz": lzma.decompress, "bzip2": bz2.decompress}
-MEMBERS = {"zip": zip_members, "ar": ar_members, "tar": tar_members}
+MEMBERS = {"zip": zip_members, "ar": ar_members, "tar": tar_members, "nsis": nsis_members}
 
 
-PLACES = {"elf": elf_place, "pe": pe_place}
+PLACES = {"elf": elf_place, "pe": pe_place, "nsis": pe_place}
 
 
 def differing_places(a, b, what, most=3):
@@ -191,7 +220,7 @@ def explain(a, b, where):
         elif what in MEMBERS:
             lines += explain_members(MEMBERS[what](a), MEMBERS[what](b), where)
     except (OSError, EOFError, ValueError, lzma.LZMAError, zipfile.BadZipFile,
-            tarfile.TarError) as e:
+            tarfile.TarError, subprocess.CalledProcessError) as e:
         lines.append(f"{where}: could not be read as {what}: {e}")
     return lines
 
