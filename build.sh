@@ -20,8 +20,7 @@ packages_for() {
     if [ "$1" = test ]; then
         pkgs+=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev
                desktop-file-utils appstream xvfb xdotool x11-apps netpbm python3
-               lintian man-db
-               g++-mingw-w64-x86-64-posix wine wine64)
+               lintian man-db)
     fi
     printf '%s\n' "${pkgs[@]}"
 }

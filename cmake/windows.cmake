@@ -3,7 +3,7 @@
 #   TASSIK_WINE_RUN         a script that runs a .exe under wine in this build's own prefix,
 #                           on the caller's $DISPLAY, or with none in TASSIK_WINE_RUN_HEADLESS's
 #   TASSIK_WINE_RUN_HEADLESS  the same with no display ever, in a second prefix
-#                           (fixture wine_prefix of tests/wine readies both, once per run)
+#                           (fixture wine_prefix of tests/win readies both, once per run)
 #   TASSIK_WINE_ROOT        the folder of the first prefix and of wine's HOME and XDG folders
 #   TASSIK_TEST_PATH_PREFIX the drive ("Z:") that makes a path of the build machine a path
 #                           that the program sees under wine

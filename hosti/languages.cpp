@@ -116,6 +116,7 @@ const Row kTexts[] = {
     {FORCE(WindowSize1), kDesign,  T("Ikkunan koko")},
     {FORCE(sizeFull),    kDesign,  T("Koko näyttö")},
     {FORCE(Sound1),      kDesign,  T("Äänet")},
+    {FORCE(ClearColours1), kDesign, T("Selkeät värit")},
 };
 // clang-format on
 

@@ -44,7 +44,9 @@ QSize SubjectBox(std::string_view name) {
         {"ant43", {15, 15}},       {"pullo1", {6, 6}},   {"soker", {10, 9}},  {"bee1", {29, 21}},
         {"Image1", {25, 25}},      {"Image2", {11, 24}},
     };
-    const std::string n(name);
+    // The second set of the player's pictures keeps the boxes of the first.
+    std::string n(name);
+    if (n.starts_with("clear/")) n.erase(0, 6);
     if (auto it = boxes.find(n); it != boxes.end()) return it->second;
     if (n.size() >= 2 && (n[0] == 'p' || n[0] == 's') &&
         std::isdigit(static_cast<unsigned char>(n[1]))) {
@@ -148,7 +150,7 @@ double FacingDegrees(const QImage& img) {
 }
 
 TEST(Assets, AntsFaceTheDirectionOfTheirNumber) {
-    for (const char* set : {"p", "s"}) {
+    for (const char* set : {"p", "s", "clear/p"}) {
         for (int k = 1; k <= 16; ++k) {
             const std::string name = set + std::to_string(k);
             SCOPED_TRACE(name);

@@ -96,7 +96,7 @@ void Shell::BuildMenu(ui::MenuItem& item, int parent) {
     menu_.push_back(std::make_unique<MenuEntry>(MenuEntry{&item, {}}));
     const bool separator = item.separator && item.Caption.empty();
     page_menu_add(id, parent, item.Caption.c_str(), separator ? 1 : 0, item.shortcut.c_str(),
-                  item.items.empty() ? 0 : 1, item.radio ? 1 : 0);
+                  item.items.empty() ? 0 : 1, item.radio ? 1 : 0, item.zoom);
     for (ui::MenuItem* child : item.items) {
         if (child != nullptr) BuildMenu(*child, id);
     }

@@ -1,6 +1,6 @@
 """The installer under wine: a silent install puts the game's files, the Start-menu shortcut and
 the Add/Remove Programs entry in place; the silent uninstall that entry names removes them all.
-    python3 tests/wine/check_installer.py WINE_RUN SETUP.EXE STAGE_DIR VERSION
+    python3 tests/win/check_installer.py WINE_RUN SETUP.EXE STAGE_DIR VERSION
 WINE_RUN is the build's wine-run script (its own prefix); STAGE_DIR holds the files the
 installer carries."""
 

@@ -6,7 +6,6 @@
 //   waveout_check.exe EXPECTED.raw offon   the fanfare, and a tenth of a second into it Sound
 //   off and straight on again; prints how much of the fanfare the mixer had made by then
 //   (its first samples, up to the limiter's look-ahead, being silence) and how long it is
-//   waveout_check.exe hash   the hash of the effects as this build makes them
 
 #include <windows.h>
 
@@ -33,10 +32,6 @@ int main(int argc, char** argv) {
             if (c.Name == name) window.Play(c);
     };
 
-    if (std::string(argv[1]) == "hash") {
-        std::printf("%08x\n", sound::Bank().Hash());
-        return 0;
-    }
     ui::win32::WaveOutAudio audio(window);
     if (!audio.open()) {
         cue("mine");  // a game without a device plays on

@@ -1,6 +1,6 @@
 """The Windows programs import only DLLs that come with Windows, and the portable zip holds, in one
 folder, exactly the files of the package, byte for byte.
-    python3 tests/wine/check_packages.py --objdump OBJDUMP --exe A.exe [--gui B.exe]...
+    python3 tests/win/check_packages.py --objdump OBJDUMP --exe A.exe [--gui B.exe]...
         [--zip FILE.zip --stage DIR]"""
 
 import argparse
