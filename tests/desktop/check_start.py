@@ -91,8 +91,4 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main(sys.argv[1:]))
-    except xsession.Missing as e:
-        print(e)
-        sys.exit(1)
+    xsession.run(main)

@@ -91,10 +91,11 @@ def main(argv):
             # Options, then Window Size (its fourth item), then its submenu.
             game.click(83, 8, pause=0.6)
             game.key("Down", "Down", "Down", "Down", "Right", pause=0.3)
-            time.sleep(0.5)
-            menus = popups(game)
+            menus = xsession.until(lambda: len(popups(game)) >= 2 and popups(game))
             if not menus:
-                return print("FAIL no menu opened") or 1
+                print("FAIL the Window Size menu did not open")
+                return 1
+            time.sleep(0.3)  # painted
             # The submenu is the one opened last, right of the first.
             sub = max(menus, key=lambda i: game.geometry(i)[0])
             w, h, data, ppm = picture(screen, sub)
@@ -127,7 +128,9 @@ def main(argv):
                 game.click(83, 8, pause=0.6)
                 game.key("Down", "Down", "Down", "Down", "Right", pause=0.3)
                 game.key(*["Down"] * (args.fits - 1), pause=0.3)
-                game.key("Return", pause=1.0)
+                game.key("Return", pause=0.3)
+                xsession.until(lambda: game.geometry()[2] != 512)
+                time.sleep(0.3)  # moved onto the screen
                 x, y, ww, wh = game.geometry()
                 print("window at %dx: %dx%d at %d,%d" % (args.fits, ww, wh, x, y))
                 if ww != 512 * args.fits:
@@ -147,8 +150,4 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main(sys.argv[1:]))
-    except xsession.Missing as e:
-        print(e)
-        sys.exit(1)
+    xsession.run(main)

@@ -6,12 +6,33 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
 
 class Missing(RuntimeError):
     pass
+
+
+def run(main):
+    """Runs a check's main(argv) as the program, exiting with its status; missing tools fail
+    the check, saying which."""
+    try:
+        sys.exit(main(sys.argv[1:]))
+    except Missing as e:
+        print(e)
+        sys.exit(1)
+
+
+def until(condition, timeout=5.0):
+    """Waits for condition() to hold, asking every tenth of a second; its last answer."""
+    end = time.time() + timeout
+    while True:
+        answer = condition()
+        if answer or time.time() > end:
+            return answer
+        time.sleep(0.1)
 
 
 def require(*tools):
