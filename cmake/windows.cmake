@@ -15,7 +15,9 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 
 # Only DLLs that come with Windows: the C++ runtime, libgcc and winpthread go inside.
-add_link_options(-static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>)
+# No time stamp in the PE header, so that two links of the same objects are the same bytes.
+add_link_options(-static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>
+  -Wl,--no-insert-timestamp)
 
 if(CMAKE_HOST_UNIX)
   set(TASSIK_TEST_PATH_PREFIX "Z:")

@@ -114,6 +114,11 @@ struct TForce : ui::Window {
     // icon and the health bar take colours that every kind of colour vision tells apart.
     ui::MenuItem ClearColours1;
     ui::MenuItem Help1, HowtoPlay1, N2, About1;
+
+    // What a touch screen offers in place of the keys: the direction pad, Acid and Mine, and
+    // Space and New Game while a text asks for them.
+    ui::Control walkForward, turnLeft, turnRight, walkBackward, acidButton, mineButton,
+        spaceButton, newGameButton;
 };
 
 }  // namespace hosti

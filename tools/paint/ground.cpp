@@ -303,16 +303,16 @@ QImage Brick() {
         const int ty = y % 16, tx = bx % 32;
         const double g = Grain(x, y, 57);
         if (ty >= 14 || tx >= 30) {
-            return Dithered(Ramp::Mortar, 3.75 + 0.5 * (Fbm(x, y, 32, 1, 51) - 0.5) +
-                                              0.3 * (Grain(x, y, 52) - 0.5),
-                            g);
+            return Dithered(
+                Ramp::Mortar,
+                3.75 + 0.5 * (Fbm(x, y, 32, 1, 51) - 0.5) + 0.3 * (Grain(x, y, 52) - 0.5), g);
         }
         // each brick fired a little lighter or darker, but always within half a step of the
         // face tone, so a word over any of them keeps its contrast
         const int id = bx / 32 + 4 * course;
         const double own = (Hash(id, 1, 53) & 255) / 255.0 - 0.5;
-        double i = 4.0 + 0.5 * own + 0.3 * (Fbm(x, y, 16, 2, 54) - 0.5) +
-                   0.2 * (Grain(x, y, 55) - 0.5);
+        double i =
+            4.0 + 0.5 * own + 0.3 * (Fbm(x, y, 16, 2, 54) - 0.5) + 0.2 * (Grain(x, y, 55) - 0.5);
         if (ty == 0) i += 0.9;
         if (tx == 0) i += 0.5;
         if (ty == 13) i -= 0.9;

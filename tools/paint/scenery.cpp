@@ -807,8 +807,8 @@ QImage BottlePart(const QImage& ground) {
         const double thick = 0.3 + 0.55 * std::pow(au, 5) + 0.25 * slope + (neck ? 0.14 : 0.0);
         // the glass tints the floor without lightening it: texts pass over the bottles, and
         // the floor's lightness is what keeps them readable; only the rim turns darker
-        const QRgb tint = au < 0.8 ? Tone(Ramp::Glass, 4)
-                                   : Blend(Ramp::Glass, 0.5 - 0.45 * (au - 0.8) / 0.2);
+        const QRgb tint =
+            au < 0.8 ? Tone(Ramp::Glass, 4) : Blend(Ramp::Glass, 0.5 - 0.45 * (au - 0.8) / 0.2);
         c = Mix(c, tint, std::min(0.9, thick));
         // the rim: a dark band of glass seen edge-on, a thin bright line just inside it
         if (au > 0.9) c = Mix(c, Tone(Ramp::Glass, 1), 0.55 + 3 * (au - 0.9));

@@ -3,6 +3,7 @@
 #include <emscripten/eventloop.h>
 
 #include "ui/web/audio.h"
+#include "ui/web/controls.h"
 #include "ui/web/page_calls.h"
 #include "ui/web/shell_entries.h"
 
@@ -67,6 +68,12 @@ void Shell::AddMainWindow(ui::Window& window) {
     }
     AddTimers(window);
     ConnectCues(window);
+    AddControls(window, [this](const ui::MenuItem* item) {
+        for (std::size_t i = 0; i < menu_.size(); ++i) {
+            if (menu_[i]->item == item) return static_cast<int>(i);
+        }
+        return -1;
+    });
     Mirror();
 }
 
@@ -152,7 +159,10 @@ void Shell::MirrorWindow(WindowEntry& w) {
 }
 
 void Shell::Mirror() {
-    if (main_ != nullptr) MirrorSound(*main_->window);
+    if (main_ != nullptr) {
+        MirrorSound(*main_->window);
+        MirrorControls(*main_->window);
+    }
     for (auto& m : menu_) {
         const ui::MenuItem& item = *m->item;
         if (!m->mirrored || m->caption != item.Caption || m->checked != item.Checked ||
