@@ -309,10 +309,12 @@ TEST(ReplayTool, UnreadableFileOrBadArgumentsExitWithTwo) {
 TEST(ReplayTool, OverlongLineIsRefusedWithItsNumber) {
     // A line of exactly the bound is still read; one byte more is refused, and the frames
     // before it have been printed.
-    const std::string longest = "#" + std::string(replay::kMaxLineBytes - 1, 'x');
-    const std::string overlong = "frames 1 " + std::string(replay::kMaxLineBytes, 'y');
-    const ToolRun r =
-        RunReplay("-", "menu NewGame1\n" + longest + "\nframes 2\n" + overlong + "\nframes 5\n");
+    std::string input = "menu NewGame1\n#";
+    input.append(replay::kMaxLineBytes - 1, 'x');
+    input += "\nframes 2\nframes 1 ";
+    input.append(replay::kMaxLineBytes, 'y');
+    input += "\nframes 5\n";
+    const ToolRun r = RunReplay("-", input);
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.err.find("<stdin>:4: the line is longer than 65536 bytes"), std::string::npos)
         << r.err.substr(0, 300);

@@ -506,10 +506,14 @@ void Shell::KeyMessage(bool down, WPARAM wp, LPARAM lp) {
         return;
     }
     // Bit 30: the key was already down, so this is one of the system's own repeats, which
-    // come for every key (Shift and Ctrl too) at the rate the player chose.
+    // Windows makes for every key (Shift and Ctrl too) at the rate the player chose. Wine
+    // passes on the X server's, which repeats no modifier: those are repeated here until the
+    // system's own come.
     const bool repeat = (lp & (1 << 30)) != 0;
     if (repeat && keys_.IsHeld(vk))
         keys_.SystemRepeat(vk);
+    else if (vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU)
+        keys_.DownMaybeRepeated(vk);
     else
         keys_.Down(vk, false);
 }
