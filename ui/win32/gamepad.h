@@ -21,8 +21,8 @@ class XInputPads {
 
     bool available() const { return get_state_ != nullptr; }
     bool anyConnected() const;
-    // Reads the connected controllers; the empty slots only now and then (`lookForNew`),
-    // since asking an empty slot costs time on Windows.
+    // Reads the connected controllers; the empty slots only when asked (`lookForNew`), since
+    // asking an empty slot costs time on Windows.
     void Poll(bool lookForNew);
     void ReleaseAll() { keys_.ReleaseAll(); }
 

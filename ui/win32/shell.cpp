@@ -26,11 +26,15 @@ constexpr DWORD kFullScreenStyle = WS_POPUP;
 // Timer ids of the main window beside the game's own (1 .. n).
 constexpr UINT_PTR kRepeatTimer = 0x7001;
 constexpr UINT_PTR kPadTimer = 0x7002;
+constexpr UINT_PTR kPadScanTimer = 0x7003;
+// Connected controllers are read this often; with none, nothing is read at all.
 constexpr UINT kPadPollMs = 10;
+// The empty slots are asked again a moment after Windows says a device came, and otherwise
+// only now and then: a controller whose arrival was not announced is found within seconds.
+constexpr UINT kPadSettleMs = 300;
+constexpr UINT kPadRescanMs = 3000;
 // What one more rectangle handed to GDI costs, in screen pixels shown (as on the desktop).
 constexpr long long kPixelsPerCall = 16384;
-// Empty controller slots are asked every this many polls (a quarter of a second).
-constexpr unsigned kLookForPadsEvery = 25;
 constexpr int kIconResource = 1;
 
 // Functions of Windows 10 1607 and later, looked up so that the program also starts on
@@ -168,10 +172,7 @@ void Shell::AddMainWindow(ui::Window& window) {
         SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
     pads_ = std::make_unique<XInputPads>([this](int vk, bool down) { ControllerKey(vk, down); });
-    if (pads_->available()) {
-        pads_->Poll(true);
-        SetTimer(main_->hwnd, kPadTimer, kPadPollMs, nullptr);
-    }
+    if (pads_->available()) LookForPads();
     audio_ = std::make_unique<WaveOutAudio>(window);
     Mirror();
 }
@@ -240,6 +241,23 @@ void Shell::MirrorTimers() {
     }
 }
 
+void Shell::LookForPads() {
+    if (pads_ == nullptr || main_closed_) return;
+    pads_->Poll(true);
+    PollWhilePadsConnected();
+    SetTimer(main_->hwnd, kPadScanTimer, kPadRescanMs, nullptr);
+}
+
+void Shell::PollWhilePadsConnected() {
+    const bool connected = pads_ != nullptr && pads_->anyConnected();
+    if (connected == pads_polled_ || main_closed_) return;
+    pads_polled_ = connected;
+    if (connected)
+        SetTimer(main_->hwnd, kPadTimer, kPadPollMs, nullptr);
+    else
+        KillTimer(main_->hwnd, kPadTimer);
+}
+
 void Shell::OnTimerMessage(UINT_PTR id) {
     if (id == kRepeatTimer) {
         KillTimer(main_->hwnd, kRepeatTimer);
@@ -247,7 +265,12 @@ void Shell::OnTimerMessage(UINT_PTR id) {
         return;
     }
     if (id == kPadTimer) {
-        if (pads_ != nullptr) pads_->Poll(++pad_polls_ % kLookForPadsEvery == 0);
+        if (pads_ != nullptr) pads_->Poll(false);
+        PollWhilePadsConnected();
+        return;
+    }
+    if (id == kPadScanTimer) {
+        LookForPads();
         return;
     }
     for (TimerEntry& t : timers_) {
@@ -605,6 +628,12 @@ LRESULT Shell::MainMessage(WindowEntry& w, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_TIMER:
             OnTimerMessage(wp);
             return 0;
+        case WM_DEVICECHANGE:
+            // Sent to every top-level window when a device arrives or leaves; the controller
+            // is there for XInput a moment later.
+            if (pads_ != nullptr && pads_->available())
+                SetTimer(w.hwnd, kPadScanTimer, kPadSettleMs, nullptr);
+            break;
         case WM_MOUSEMOVE: {
             const Placement at = PlacementOf(w);
             const int x = (static_cast<short>(LOWORD(lp)) - at.left) / at.n;
@@ -654,6 +683,7 @@ LRESULT Shell::MainMessage(WindowEntry& w, UINT msg, WPARAM wp, LPARAM lp) {
                 KillTimer(w.hwnd, t.id);
             KillTimer(w.hwnd, kRepeatTimer);
             KillTimer(w.hwnd, kPadTimer);
+            KillTimer(w.hwnd, kPadScanTimer);
             for (auto& other : windows_) {
                 if (!other->isMain && other->hwnd != nullptr) ShowWindow(other->hwnd, SW_HIDE);
             }

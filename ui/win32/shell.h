@@ -98,6 +98,10 @@ class Shell {
     void Layout(WindowEntry& w);
     void SetFullScreen(WindowEntry& w, bool on);
     void OnTimerMessage(UINT_PTR id);
+    // Asks every controller slot, and reads the connected ones every few milliseconds while
+    // there are any.
+    void LookForPads();
+    void PollWhilePadsConnected();
 
     void KeyMessage(bool down, WPARAM vk, LPARAM flags);
     void SendKey(int vk, bool down);
@@ -118,7 +122,7 @@ class Shell {
     std::unique_ptr<WaveOutAudio> audio_;
     HWND tooltip_ = nullptr;
     std::wstring hint_;
-    unsigned pad_polls_ = 0;
+    bool pads_polled_ = false;        // kPadTimer runs: some controller is connected
     unsigned frames_since_keep_ = 0;  // frames since the pictures in use were last sorted out
     FrameLog frame_log_;
     std::FILE* key_log_ = nullptr;
