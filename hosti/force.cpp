@@ -185,9 +185,9 @@ constexpr ui::MenuRow<TForce> kMenu[] = {
     Item(UI_ITEM(English1), "English1", 2, "English").Radio().Checked(),
     Item(UI_ITEM(Finnish1), "Finnish1", 2, "Finnish").Radio(),
     Item(UI_ITEM(WindowSize1), "WindowSize1", 1, "Window Size"),
-    Item(UI_ITEM(size1x), "size1x", 2, "1x").Radio().Checked(),
-    Item(UI_ITEM(size2x), "size2x", 2, "2x").Radio(),
-    Item(UI_ITEM(size3x), "size3x", 2, "3x").Radio(),
+    Item(UI_ITEM(size1x), "size1x", 2, "1x").Radio().Checked().Zoom(1),
+    Item(UI_ITEM(size2x), "size2x", 2, "2x").Radio().Zoom(2),
+    Item(UI_ITEM(size3x), "size3x", 2, "3x").Radio().Zoom(3),
     Item(UI_ITEM(sizeFull), "sizeFull", 2, "Full Screen").Radio().Shortcut("F11"),
     Item(UI_ITEM(Sound1), "Sound1", 1, "Sound").Checked(),
 

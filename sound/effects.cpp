@@ -101,6 +101,7 @@ constexpr Recipe kRecipes[] = {
     {"beetle", 40, 2, 80,  kBeetle},
 };
 // clang-format on
+static_assert(std::size(kRecipes) <= kMaxEffects, "the mixer's per-effect arrays are too small");
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 // start again.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -13,6 +14,9 @@
 #include "sound/synth.h"
 
 namespace sound {
+
+// The mixer keeps a few figures per effect in arrays of this size, indexed by id.
+inline constexpr std::size_t kMaxEffects = 32;
 
 struct Recipe {
     const char* name;

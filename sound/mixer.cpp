@@ -43,7 +43,18 @@ Mixer::Mixer(const Bank& bank) : bank_(bank) {}
 
 bool Mixer::Push(int id, std::uint32_t stamp) {
     if (id < 0 || static_cast<std::size_t>(id) >= bank_.size()) return false;
-    return queue_.Push(Request{static_cast<std::int16_t>(id), stamp});
+    return queue_.Push(
+        Request{static_cast<std::int16_t>(id), stamp, era_.load(std::memory_order_relaxed)});
+}
+
+void Mixer::SetEnabled(bool on) {
+    if (enabled() != on) era_.fetch_add(1, std::memory_order_release);
+}
+
+void Mixer::Silence() {
+    for (Voice& v : voices_)
+        v.id = -1;
+    limiter_.Reset();
 }
 
 int Mixer::activeVoices() const {
@@ -56,12 +67,13 @@ int Mixer::activeVoices() const {
 void Mixer::Begin(const Request& r) {
     const auto id = static_cast<std::size_t>(r.id);
     const Effect& e = bank_[id];
-    const bool heard = !ever_started_[id] ||
-                       position_ - last_start_[id] >= static_cast<std::uint64_t>(e.holdOffSamples);
-    if (onStart != nullptr) onStart(onStartContext, Started{r.id, position_, r.stamp, heard});
+    const std::uint64_t now = position();
+    const bool heard =
+        !ever_started_[id] || now - last_start_[id] >= static_cast<std::uint64_t>(e.holdOffSamples);
+    if (onStart != nullptr) onStart(onStartContext, Started{r.id, now, r.stamp, heard});
     if (!heard) return;
     ever_started_[id] = true;
-    last_start_[id] = position_;
+    last_start_[id] = now;
 
     // At the cap, the oldest voice of this effect starts over; otherwise a free voice, or the
     // oldest of all when every voice sounds.
@@ -87,29 +99,27 @@ void Mixer::Begin(const Request& r) {
     }
     chosen->id = r.id;
     chosen->pos = 0;
-    chosen->started = position_;
+    chosen->started = now;
 }
 
 void Mixer::Render(std::int16_t* out, int n) {
-    if (!enabled()) {
-        if (was_enabled_) {
-            for (Voice& v : voices_)
-                v.id = -1;
-            limiter_.Reset();
-            was_enabled_ = false;
-        }
-        Request r;
-        while (queue_.Pop(r)) {
-        }
+    const std::uint32_t era = era_.load(std::memory_order_acquire);
+    const bool on = (era & 1u) == 0;
+    if (era != rendered_era_) {
+        Silence();
+        rendered_era_ = era;
+    }
+    // A start pushed after a switch this block does not see yet waits for the next block.
+    Request r;
+    while (queue_.Peek(r) && static_cast<std::int32_t>(r.era - era) <= 0) {
+        queue_.Pop(r);
+        if (on && r.era == era) Begin(r);
+    }
+    if (!on) {
         std::fill(out, out + n, std::int16_t{0});
-        position_ += static_cast<std::uint64_t>(n);
+        position_.fetch_add(static_cast<std::uint64_t>(n), std::memory_order_relaxed);
         return;
     }
-    was_enabled_ = true;
-
-    Request r;
-    while (queue_.Pop(r))
-        Begin(r);
 
     constexpr int kChunk = 256;
     std::array<std::int32_t, kChunk> sum;
@@ -134,7 +144,7 @@ void Mixer::Render(std::int16_t* out, int n) {
         }
         done += m;
     }
-    position_ += static_cast<std::uint64_t>(n);
+    position_.fetch_add(static_cast<std::uint64_t>(n), std::memory_order_relaxed);
 }
 
 }  // namespace sound

@@ -51,10 +51,12 @@ class Mixer {
     // Device thread: the next `n` samples.
     void Render(std::int16_t* out, int n);
 
-    // Either thread. Off: the queue is emptied and every voice stopped with the next block,
-    // and the blocks are silence without any mixing.
-    void SetEnabled(bool on) { enabled_.store(on, std::memory_order_relaxed); }
-    bool enabled() const { return enabled_.load(std::memory_order_relaxed); }
+    // Game thread. Off stops every voice and forgets every start not yet taken, at once:
+    // whether or not a block is mixed before it comes on again, the first block after it
+    // begins from silence. While off the blocks are silence without any mixing. (A paused
+    // device asks for no block at all, so the voices cannot wait for the next Render to go.)
+    void SetEnabled(bool on);
+    bool enabled() const { return (era_.load(std::memory_order_relaxed) & 1u) == 0; }
 
     // What happened to starts: for the device thread's caller, right after Render.
     struct Started {
@@ -67,7 +69,8 @@ class Mixer {
     void (*onStart)(void* context, const Started&) = nullptr;
     void* onStartContext = nullptr;
 
-    std::uint64_t position() const { return position_; }
+    // Samples made so far; any thread may read it.
+    std::uint64_t position() const { return position_.load(std::memory_order_relaxed); }
     const Limiter& limiter() const { return limiter_; }
     int activeVoices() const;
 
@@ -80,17 +83,22 @@ class Mixer {
     struct Request {
         std::int16_t id;
         std::uint32_t stamp;
+        std::uint32_t era;  // the switch count when it was pushed
     };
     void Begin(const Request& r);
+    void Silence();
 
     const Bank& bank_;
     SpscQueue<Request, 64> queue_;
-    std::atomic<bool> enabled_{true};
-    bool was_enabled_ = true;
+    // Every switch of Sound counts one, so an odd count is off: a Render that finds the count
+    // moved drops the voices and the limiter's memory of them, and every start pushed before
+    // the switch. One number, so that the state and the count are never seen apart.
+    std::atomic<std::uint32_t> era_{0};
+    std::uint32_t rendered_era_ = 0;  // device thread
     std::array<Voice, kVoices> voices_{};
-    std::array<std::uint64_t, 32> last_start_{};
-    std::array<bool, 32> ever_started_{};
-    std::uint64_t position_ = 0;
+    std::array<std::uint64_t, kMaxEffects> last_start_{};
+    std::array<bool, kMaxEffects> ever_started_{};
+    std::atomic<std::uint64_t> position_{0};
     Limiter limiter_;
 };
 

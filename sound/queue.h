@@ -23,6 +23,13 @@ class SpscQueue {
         tail_.store(tail + 1, std::memory_order_release);
         return true;
     }
+    // Reader side: the oldest item, left in the ring. False when empty.
+    bool Peek(T& item) const {
+        const std::uint32_t head = head_.load(std::memory_order_relaxed);
+        if (head == tail_.load(std::memory_order_acquire)) return false;
+        item = items_[head & (N - 1)];
+        return true;
+    }
     // Reader side. False when empty.
     bool Pop(T& item) {
         const std::uint32_t head = head_.load(std::memory_order_relaxed);

@@ -164,11 +164,13 @@ struct MenuRow {
     bool radio = false;
     bool enabled = true;
     const char* shortcut = nullptr;
+    int zoom = 0;  // see MenuItem::zoom
 
     constexpr MenuRow Checked() const { return With(&MenuRow::checked, true); }
     constexpr MenuRow Radio() const { return With(&MenuRow::radio, true); }
     constexpr MenuRow Disabled() const { return With(&MenuRow::enabled, false); }
     constexpr MenuRow Shortcut(const char* s) const { return With(&MenuRow::shortcut, s); }
+    constexpr MenuRow Zoom(int z) const { return With(&MenuRow::zoom, z); }
 
     template <typename T>
     constexpr MenuRow With(T MenuRow::*field, T value) const {
@@ -205,6 +207,7 @@ void BuildMenu(W& w, std::span<const MenuRow<W>> rows) {
         MenuItem& m = row.item(w);
         ApplyMenuItem(m, row.name, row.caption, row.checked, row.enabled, row.shortcut);
         m.radio = row.radio;
+        m.zoom = row.zoom;
         if (row.depth == 0) {
             w.menu.push_back(&m);
         } else {

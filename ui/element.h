@@ -156,6 +156,9 @@ struct MenuItem {
     bool radio = false;
     bool Enabled = true;
     std::string shortcut;  // "F1", "F2" or empty
+    // A Window Size item: the whole-number zoom it picks, for a shell that greys the sizes its
+    // screen cannot show; 0 on every other item.
+    int zoom = 0;
     std::vector<MenuItem*> items;
     MenuItem* parent = nullptr;  // the submenu this item sits in, if any
     std::function<void()> OnClick;

@@ -166,6 +166,66 @@ TEST(DesktopSound, SoundOffSendsDigitalSilence) {
     EXPECT_EQ(nonzero, 0u) << "of " << got.size();
 }
 
+// Sound off in the middle of the fanfare and straight on again: the device was paused, so no
+// block need come between, and the rest of the fanfare must not play when Sound is back. The
+// device runs at its own pace here; what is held does not depend on how many blocks it took
+// while paused.
+TEST(DesktopSound, OffAndOnAgainMidFanfareLeavesSilence) {
+    const fs::path file = TempFile("tassik-sound-off-on");
+    Env env;
+    env.Set("SDL_AUDIODRIVER", "disk");
+    env.Set("SDL_DISKAUDIOFILE", file.string());
+    testing_support::Program program;
+    hosti::TForce& f = program.f();
+    std::uint64_t started = 0, cut = 0;
+    {
+        ui::qt::Shell shell;
+        shell.AddMainWindow(f);
+        ui::qt::Audio* audio = shell.audio();
+        ASSERT_TRUE(audio != nullptr && audio->open()) << "SDL's disk driver did not open";
+        auto waitUntil = [&](std::uint64_t samples) {
+            for (int i = 0; i < 2000 && audio->position() < samples; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return audio->position() >= samples;
+        };
+        f.Play(f.cue.won);
+        std::vector<ui::qt::Audio::Heard> starts;
+        for (int i = 0; i < 2000 && starts.empty(); ++i) {
+            starts = audio->TakeStarts();
+            if (starts.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_EQ(starts.size(), 1u);
+        started = starts[0].at;
+        // A tenth of a second of the fanfare's 0.8.
+        ASSERT_TRUE(waitUntil(started + 2048));
+        cut = audio->position();
+        f.Sound1.Click();
+        shell.Mirror();
+        f.Sound1.Click();
+        shell.Mirror();
+        ASSERT_TRUE(f.sound);
+        ASSERT_TRUE(waitUntil(cut + 20000)) << "the device plays on after Sound came back";
+        audio->Close();
+    }
+    const std::vector<std::int16_t> got = ReadSamples(file);
+    fs::remove(file);
+    std::size_t first = 0;
+    while (first < got.size() && got[first] == 0)
+        ++first;
+    ASSERT_LT(first, got.size()) << "the fanfare was never heard";
+    // The block being mixed when Sound went off may still be finished.
+    const std::size_t silentFrom = first + static_cast<std::size_t>(cut - started) + 256;
+    ASSERT_GT(got.size(), silentFrom + 15000);
+    int before = 0;
+    for (std::size_t i = first; i < silentFrom; ++i)
+        before = std::max(before, std::abs(int(got[i])));
+    EXPECT_GT(before, 5000);
+    std::size_t sounding = 0;
+    for (std::size_t i = silentFrom; i < got.size(); ++i)
+        sounding += got[i] != 0 ? 1 : 0;
+    EXPECT_EQ(sounding, 0u) << "samples after Sound came back, of " << got.size() - silentFrom;
+}
+
 // A sound card that is not there: the ALSA library complains on stderr as it looks, the
 // player's terminal must not show it, and the game runs as ever.
 TEST(DesktopSound, NoDeviceGivesARunningSilentGameAndNothingOnStderr) {

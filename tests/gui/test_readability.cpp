@@ -1,6 +1,7 @@
 // What the player must read and find, held against the frames the real game paints: every
-// text of the playfield stands apart from the ground and scenery beneath it, and the ants
-// from the ground they walk on. A picture may change in any way that keeps these true.
+// text of the playfield stands apart from the ground and scenery beneath it, the ants and the
+// acid drop from the ground they move over, the enemies from the scorpion they cross. A
+// picture may change in any way that keeps these true.
 
 #include <gtest/gtest.h>
 
@@ -132,8 +133,10 @@ void HideAllButTheGround(hosti::TForce& f) {
 
 struct TextOnGround {
     std::string what;
-    double contrast;  // of the text against the median of what lies beneath its letters
-    double details;   // of the text against the lightest (dark text: darkest) hundredth there
+    bool thin;         // a line of the 13-pixel system font over the field: a prompt
+    double contrast;   // of the text against the median of what lies beneath its letters
+    double brightest;  // against the lightest (dark text: darkest) tenth there
+    double details;    // against the lightest (dark text: darkest) hundredth there
 };
 
 // Every text the scene shows, each measured on its own over the ground and scenery beneath
@@ -144,19 +147,18 @@ std::vector<TextOnGround> MeasureTexts(Program& p, const std::string& scene) {
     struct Shown {
         const char* name;
         ui::Label* label;
-        std::string caption;
+        bool thin;
     };
     std::vector<Shown> texts;
-    for (const Shown& t : std::initializer_list<Shown>{{"ammutut", &f.ammutut, {}},
-                                                       {"pullot", &f.pullot, {}},
-                                                       {"arvo_nimi", &f.arvo_nimi, {}},
-                                                       {"etene", &f.etene, {}},
-                                                       {"gameover", &f.gameover, {}},
-                                                       {"voitetut", &f.voitetut, {}},
-                                                       {"peli_aika", &f.peli_aika, {}},
-                                                       {"ylennys", &f.ylennys, {}}}) {
-        if (t.label->Visible && !t.label->Caption.empty())
-            texts.push_back({t.name, t.label, t.label->Caption});
+    for (const Shown& t : std::initializer_list<Shown>{{"ammutut", &f.ammutut, false},
+                                                       {"pullot", &f.pullot, false},
+                                                       {"arvo_nimi", &f.arvo_nimi, false},
+                                                       {"etene", &f.etene, true},
+                                                       {"gameover", &f.gameover, true},
+                                                       {"voitetut", &f.voitetut, false},
+                                                       {"peli_aika", &f.peli_aika, false},
+                                                       {"ylennys", &f.ylennys, false}}) {
+        if (t.label->Visible && !t.label->Caption.empty()) texts.push_back(t);
     }
     // the rank shows any of its names: the widest one
     f.arvo_nimi.Caption = "warrant officer";
@@ -193,7 +195,7 @@ std::vector<TextOnGround> MeasureTexts(Program& p, const std::string& scene) {
         const ui::Color c = t.label->font.color;
         const double text = Luminance(qRgb(c.r, c.g, c.b));
         const bool light = text > 0.5;
-        TextOnGround worst{scene + " " + t.name, 99, 99};
+        TextOnGround worst{scene + " " + t.name, t.thin, 99, 99, 99};
         for (auto [left, right] : words) {
             std::vector<double> beneath;
             for (int y = letters.top(); y <= letters.bottom(); ++y) {
@@ -201,8 +203,10 @@ std::vector<TextOnGround> MeasureTexts(Program& p, const std::string& scene) {
                     beneath.push_back(Luminance(under.pixel(x, y)));
             }
             const double median = Percentile(beneath, 0.5);
+            const double tenth = Percentile(beneath, light ? 0.9 : 0.1);
             const double extreme = Percentile(beneath, light ? 0.99 : 0.01);
             worst.contrast = std::min(worst.contrast, Contrast(text, median));
+            worst.brightest = std::min(worst.brightest, Contrast(text, tenth));
             worst.details = std::min(worst.details, Contrast(text, extreme));
         }
         out.push_back(worst);
@@ -211,7 +215,7 @@ std::vector<TextOnGround> MeasureTexts(Program& p, const std::string& scene) {
 }
 
 // The ground an ant walks on: the tiles and holes of level n, without the scenery.
-QRgb GroundMedian(int n) {
+std::vector<QRgb> GroundPixels(int n) {
     Program p;
     p.Click(p.f().*kLevelItem[n - 1]);
     HideAllButTheGround(p.f());
@@ -224,20 +228,45 @@ QRgb GroundMedian(int n) {
         for (int x = 0; x < 512; ++x)
             pixels.push_back(g.pixel(x, y));
     }
-    return Median(pixels);
+    return pixels;
+}
+
+QRgb GroundMedian(int n) {
+    return Median(GroundPixels(n));
+}
+
+// The specks a small thing must not be lost among: the median colour of the lightest tenth
+// of level n's ground.
+QRgb GroundBrightestTenth(int n) {
+    std::vector<QRgb> pixels = GroundPixels(n);
+    const auto lighter = [](QRgb a, QRgb b) { return Luminance(a) > Luminance(b); };
+    const auto tenth = pixels.begin() + static_cast<std::ptrdiff_t>(pixels.size() / 10);
+    std::nth_element(pixels.begin(), tenth, pixels.end(), lighter);
+    return Median(std::vector<QRgb>(pixels.begin(), tenth));
+}
+
+// The pixels of a picture of the store that its mask keeps, within `box` (all if empty).
+std::vector<QRgb> PicturePixels(const char* name, QRect box = {}) {
+    const QImage img =
+        QImage(QString(":/assets/%1.png").arg(name)).convertToFormat(QImage::Format_ARGB32);
+    if (box.isEmpty()) box = img.rect();
+    std::vector<QRgb> pixels;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (img.valid(x, y) && qAlpha(img.pixel(x, y)) == 255)
+                pixels.push_back(img.pixel(x, y));
+        }
+    }
+    return pixels;
 }
 
 // The colour of an ant: the median over the pictures of all its sixteen directions.
 QRgb AntMedian(const char* set) {
     std::vector<QRgb> pixels;
     for (int k = 1; k <= 16; ++k) {
-        const QString name = QString(":/assets/%1%2.png").arg(set).arg(k);
-        const QImage img = QImage(name).convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < img.height(); ++y) {
-            for (int x = 0; x < img.width(); ++x) {
-                if (qAlpha(img.pixel(x, y)) == 255) pixels.push_back(img.pixel(x, y));
-            }
-        }
+        const std::string name = set + std::to_string(k);
+        const std::vector<QRgb> more = PicturePixels(name.c_str());
+        pixels.insert(pixels.end(), more.begin(), more.end());
     }
     return Median(pixels);
 }
@@ -277,8 +306,9 @@ TEST(Readability, EveryTextStandsApartFromWhatLiesBeneathIt) {
                 EXPECT_GE(texts.size(), 6u) << scene;
                 for (const TextOnGround& t : texts) {
                     if (Verbose())
-                        std::printf("%-32s text %5.2f:1  details %5.2f:1\n", t.what.c_str(),
-                                    t.contrast, t.details);
+                        std::printf("%-32s text %5.2f:1  tenth %5.2f:1  details %5.2f:1%s\n",
+                                    t.what.c_str(), t.contrast, t.brightest, t.details,
+                                    t.thin ? "  (thin)" : "");
                     EXPECT_GE(t.contrast, kText) << t.what;
                     EXPECT_GE(t.details, kDetails) << t.what;
                 }
@@ -304,6 +334,34 @@ TEST(Readability, AntsStandApartFromEveryGround) {
         EXPECT_GE(player, kPlayer) << "level " << n;
         EXPECT_GE(enemy, kEnemy) << "level " << n;
     }
+}
+
+// The drop is a 2x2 dot flying 20 pixels a frame: it shows only if every pixel of it stands
+// well apart even from the lightest specks of each ground.
+TEST(Readability, AcidDropStandsOutFromTheLightestOfEveryGround) {
+    constexpr double kDrop = 50;  // CIE76
+    const std::vector<QRgb> drop = PicturePixels("luoti");
+    ASSERT_EQ(drop.size(), 4u);
+    for (int n = 1; n <= 5; ++n) {
+        const QRgb specks = GroundBrightestTenth(n);
+        double nearest = 1e9;
+        for (QRgb c : drop)
+            nearest = std::min(nearest, DeltaE(ToLab(c), ToLab(specks)));
+        if (Verbose())
+            std::printf("level %d lightest tenth #%06x  acid drop %5.1f\n", n, specks & 0xffffffu,
+                        nearest);
+        EXPECT_GE(nearest, kDrop) << "level " << n;
+    }
+}
+
+// An enemy crossing the scorpion of level 2 must not vanish into its back.
+TEST(Readability, EnemiesStandApartFromTheScorpion) {
+    constexpr double kEnemy = 20;  // CIE76
+    // the middle of the plated back, down from the head shield
+    const QRgb back = Median(PicturePixels("scorp1", QRect(64, 96, 17, 44)));
+    const double apart = DeltaE(ToLab(back), ToLab(AntMedian("s")));
+    if (Verbose()) std::printf("scorpion's back #%06x  enemy %5.1f\n", back & 0xffffffu, apart);
+    EXPECT_GE(apart, kEnemy);
 }
 
 }  // namespace

@@ -114,6 +114,26 @@ TEST(Mixer, SwitchedOffItMixesNothingAndStopsWhatPlayed) {
     EXPECT_GT(Peak(Render(m, 4000)), 0);
 }
 
+// A paused device asks for no block while Sound is off: the switch itself must stop the
+// voices, and what was pushed but not yet taken must not sound when Sound comes back.
+TEST(Mixer, OffAndOnWithNoBlockBetweenStartsFromSilence) {
+    const sound::Bank& bank = TheBank();
+    sound::Mixer m(bank);
+    m.Push(bank.Find("won"));
+    EXPECT_GT(Peak(Render(m, 2000)), 10000) << "the fanfare is under way";
+    m.Push(bank.Find("death"));  // not yet taken when Sound goes off
+    m.SetEnabled(false);
+    m.SetEnabled(true);
+    EXPECT_EQ(Peak(Render(m, 30000)), 0) << "the rest of the fanfare played";
+    EXPECT_EQ(m.activeVoices(), 0);
+    // What is pushed after Sound came back is heard at once, and exactly as from a fresh
+    // mixer: no memory of the old voices is left in the limiter either.
+    m.Push(bank.Find("won"));
+    sound::Mixer fresh(bank);
+    fresh.Push(bank.Find("won"));
+    EXPECT_EQ(Render(m, 4000), Render(fresh, 4000));
+}
+
 TEST(Limiter, ASuddenPeakIsMetByASmoothFallOfGain) {
     sound::Limiter l;
     std::vector<std::int32_t> out;

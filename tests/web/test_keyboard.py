@@ -87,7 +87,7 @@ class KeyboardTest(BrowserCase):
               .find(r => r.querySelector('.text').textContent === {caption!r}))""")
 
     def test_every_menu_command_by_keyboard_alone(self):
-        page = self.open(size=(1400, 1000))
+        page = self.open(size=(1700, 1300))  # room for 3x
         visible = "TassikPage.describe('Force', 'mies').visible"
 
         # Options, on the title screen where Number of Ants can be changed.

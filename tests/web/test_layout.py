@@ -187,6 +187,16 @@ class LayoutTest(BrowserCase):
     def device(self, size, ratio, query=""):
         return self.open(query, size, ratio, touch=True)
 
+    def menu_by_mouse(self, page, *captions):
+        for i, caption in enumerate(captions):
+            x, y = page.eval(f"""(r => [r.left + r.width / 2, r.top + r.height / 2])(
+                [...document.querySelectorAll('#menubar .top > .row, #menubar .item > .row')]
+                  .find(e => e.querySelector('.text').textContent === {caption!r})
+                  .getBoundingClientRect())""")
+            page.send("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
+            if i == 0 or i == len(captions) - 1:
+                page.click(x, y)
+
     def menu(self, page, *captions):
         for caption in captions:
             x, y = page.eval(f"""(r => [r.left + r.width / 2, r.top + r.height / 2])(
@@ -231,6 +241,71 @@ class LayoutTest(BrowserCase):
                 self.assertGreaterEqual(max(width / room[0], height / room[1]), 0.9,
                                         (name, field, room))
                 self.assertEqual(page.eval(OUTSIDE), [])
+
+    # Desktop windows: (CSS size, device pixel ratio, the Window Sizes that fit in them).
+    WINDOWS = (((1280, 800), 1, ["1x"]), ((1366, 657), 1, ["1x"]),
+               ((1920, 969), 1, ["1x", "2x"]), ((1280, 800), 1.25, ["1x"]),
+               ((1920, 969), 1.5, ["1x", "2x"]))
+
+    def sizes(self, page):
+        """Whether each Window Size is greyed, and which has the check mark."""
+        return page.eval("""Object.fromEntries([...document.querySelectorAll('#menubar .row')]
+            .filter(r => /^(\\dx|Full Screen)$/.test(r.querySelector('.text').textContent))
+            .map(r => [r.querySelector('.text').textContent,
+                       [r.getAttribute('aria-disabled'), r.getAttribute('aria-checked')]]))""")
+
+    def room(self, page):
+        bar = rect(page, "#menubar")
+        return page.eval("innerWidth") - 16, page.eval("innerHeight") - (bar[3] - bar[1]) - 16
+
+    def test_the_playfield_fills_a_desktop_window_and_sizes_that_do_not_fit_are_greyed(self):
+        for size, ratio, fit in self.WINDOWS:
+            with self.subTest(size=size, ratio=ratio):
+                page = self.open(size=size, ratio=ratio)
+                field = rect(page, "#field")
+                room = self.room(page)
+                width, height = field[2] - field[0], field[3] - field[1]
+                self.assertGreaterEqual(max(width / room[0], height / room[1]), 0.95,
+                                        (field, room))
+                self.assertEqual(page.eval(OUTSIDE), [])
+                sizes = self.sizes(page)
+                for zoom in ("1x", "2x", "3x"):
+                    self.assertEqual(sizes[zoom][0], "false" if zoom in fit else "true", sizes)
+                    # No size is marked while the playfield fits the page.
+                    self.assertEqual(sizes[zoom][1], "false", sizes)
+                self.assertEqual(sizes["Full Screen"][0], "false")
+
+    def test_a_picked_size_follows_the_window(self):
+        page = self.open(size=(1920, 969))
+        width = "document.getElementById('field').getBoundingClientRect().width"
+        self.menu_by_mouse(page, "Options", "Window Size", "2x")
+        page.wait_for(width + " === 1024", 3)
+        self.assertEqual(self.sizes(page)["2x"], ["false", "true"])
+        self.assertFalse(page.eval("document.getElementById('opt-fit').checked"))
+        # Made smaller, the window cannot show 2x: the largest size that fits, nothing off the
+        # page, and 2x greyed.
+        page.emulate(1366, 657)
+        page.wait_for(width + " === 512", 3)
+        self.assertEqual(page.eval(OUTSIDE), [])
+        self.assertEqual(self.sizes(page)["2x"][0], "true")
+        page.emulate(1920, 969)
+        page.wait_for(width + " === 1024", 3)
+        self.assertEqual(self.sizes(page)["2x"][0], "false")
+        # Fit to page again.
+        page.eval("document.getElementById('opt-fit').click()")
+        page.wait_for(width + " > 1200", 3)
+        self.assertEqual(self.sizes(page)["2x"], ["false", "false"])
+
+    def test_a_pixel_ratio_above_one_never_makes_the_playfield_smaller(self):
+        widths = []
+        for ratio in (1, 1.25, 1.5, 2):
+            page = self.open(size=(800, 600), ratio=ratio)
+            widths.append(rect(page, "#field")[2] - rect(page, "#field")[0])
+        # Whole device pixels where they fill nine tenths of the room, else sharp scaling to
+        # fill it: at no ratio less than nine tenths of the room it has at 1.
+        for w in widths[1:]:
+            self.assertGreaterEqual(w, 0.9 * widths[0], widths)
+        self.assertGreater(widths[0], 700, widths)
 
     def test_whole_pixels_where_they_fill_the_room(self):
         # 1040 by 800 device pixels of room leaves 2 whole pixels more than nine tenths of it.

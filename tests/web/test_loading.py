@@ -106,7 +106,7 @@ class LoadingTest(BrowserCase):
 
     def test_a_file_that_fails_is_named_and_retry_loads_only_what_is_missing(self):
         for broken in ("fonts/LiberationSans-Bold.woff2", "assets/pictures-opaque.png",
-                       "tassik.wasm", "load.json"):
+                       "tassik.wasm", "load.json", "tassik.css", "shell.js"):
             with self.subTest(broken):
                 server = self.fresh()
                 server.failing.add("/" + broken)
@@ -117,15 +117,20 @@ class LoadingTest(BrowserCase):
                 self.assertIn(broken, what)
                 self.assertIn("404", why)
                 self.assertTrue(page.eval("document.activeElement.id === 'load-retry'"))
-                self.assertFalse(page.eval("TassikPage.firstFrameAt() > 0"))
+                self.assertFalse(page.eval(
+                    "typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0"))
                 server.failing.clear()
                 before = collections.Counter(server.requests)
                 page.eval("document.getElementById('load-retry').click()")
                 self.started(page)
                 self.assertTrue(page.eval("document.getElementById('load-error').hidden"))
+                # The menu bar as a menu bar, not as lines of text.
+                self.assertEqual(page.eval(
+                    "getComputedStyle(document.getElementById('menubar')).display"), "flex")
                 again = collections.Counter(server.requests) - before
-                # Only the file that failed is fetched again (after load.json, everything).
-                if broken != "load.json":
+                # Only the file that failed is fetched again (after load.json, everything; the
+                # page's own script comes with the page again).
+                if broken not in ("load.json", "shell.js"):
                     self.assertEqual(again["/" + broken], 1)
                     with open(os.path.join(FOLDER, "load.json")) as f:
                         own = ["/" + p for p in json.load(f)["files"]] + ["/load.json"]
@@ -134,20 +139,24 @@ class LoadingTest(BrowserCase):
                 self.assertEqual([e for e in page.console_errors()
                                   if not e.startswith("Failed to load resource")], [])
 
-    def test_a_finnish_browser_hears_the_loading_in_finnish(self):
+    def test_a_finnish_browser_hears_the_loading_in_the_language_the_game_starts_in(self):
         server = self.fresh()
         server.failing.add("/tassik.js")
         agent = self.browser.send("Browser.getVersion")["userAgent"]
         page = self.tab(server, before=lambda p: p.send(
             "Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": "fi-FI,fi"}))
         page.wait_for("(e => !!e && !e.hidden)(document.getElementById('load-error'))")
-        self.assertEqual(page.eval("document.documentElement.lang"), "fi")
+        self.assertEqual(page.eval("document.documentElement.lang"), "en")
         self.assertEqual(page.eval("document.getElementById('load-what').textContent"),
-                         "Tassik ei voinut ladata tiedostoa tassik.js.")
-        self.assertEqual(page.eval("document.getElementById('load-retry').textContent"),
-                         "Yritä uudelleen")
+                         "Tassik could not load tassik.js.")
+        self.assertEqual(page.eval("document.getElementById('load-retry').textContent"), "Retry")
         self.assertTrue(page.eval(
-            "document.getElementById('load-text').textContent.startsWith('Ladataan')"))
+            "document.getElementById('load-text').textContent.startsWith('Loading')"))
+        server.failing.clear()
+        page.eval("document.getElementById('load-retry').click()")
+        self.started(page)
+        # And the game that comes is in the same language.
+        self.assertGreaterEqual(page.eval("TassikPage.menuId('Game')"), 0)
 
     def test_a_first_visit_fetches_each_file_once(self):
         server = self.fresh()

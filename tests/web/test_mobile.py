@@ -75,10 +75,11 @@ class MobileTest(BrowserCase):
         time.sleep(0.2)
 
     def test_controls_only_on_touch_screens_unless_asked(self):
-        page = self.open(size=(1000, 700), touch=False)
+        page = self.open("?fit=0", size=(1000, 700), touch=False)
         self.assertFalse(page.eval("TassikPage.controlsShown()"))
         self.assertIsNone(centre(page, "#pad .up"))
-        # Without controls the game's own Window Size holds: 1x on a screen of ratio 2.
+        # Without controls, and not fitted to the page, the game's own Window Size holds: 1x on
+        # a screen of ratio 2.
         self.assertEqual(page.eval("document.getElementById('field').getBoundingClientRect()"
                                    ".width * devicePixelRatio"), 1024)
         page = self.open("?touch=on", size=(1000, 700), touch=False)

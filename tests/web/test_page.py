@@ -260,7 +260,7 @@ class PageTest(BrowserCase):
         page.wait_for("document.querySelector('.panel').hidden", 2)
 
     def test_window_size_scales_by_whole_pixels(self):
-        page = self.open(size=(1400, 1000), ratio=2)
+        page = self.open("?fit=0", size=(1400, 1000), ratio=2)
         # The canvas holds the picture at its own size; the browser enlarges it by whole
         # device pixels (test_layout looks at every one of them).
         shown = """(f => [f.width, f.height, f.getBoundingClientRect().width * devicePixelRatio,

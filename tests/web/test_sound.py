@@ -151,6 +151,29 @@ class SoundTest(BrowserCase):
         self.key(page, "ShiftLeft", "Shift", 16, down=False)
         self.assertEqual(page.eval("TassikPage.askMixer()")["starts"], starts)
 
+    def test_sound_off_and_on_again_stops_what_was_playing(self):
+        """Off and straight on again in the middle of the fanfare: what the audio thread
+        makes after the switch is silence, whether or not it mixed a block in between."""
+        page = self.open()
+        self.key(page, "F2", "F2", 113)
+        self.key(page, "F2", "F2", 113, down=False)
+        page.wait_for("TassikPage.soundState().ready")
+        start = page.eval("TassikPage.askMixer()")["position"]
+        page.eval("TassikPage.cue(6)")  # the fanfare, 0.8 s long
+        page.wait_for(f"TassikPage.askMixer().then(m => m.position > {start} + 2048 && "
+                      f"m.lastSound > {start})")
+        item = page.eval("TassikPage.menuId('Sound')")
+        # The switches and the question reach the audio thread in this order.
+        cut = page.eval(f"""(() => {{
+            Module._web_menu_click({item});
+            Module._web_menu_click({item});
+            return TassikPage.askMixer();
+        }})()""")["position"]
+        self.assertTrue(page.eval("TassikPage.soundState().on"))
+        page.wait_for(f"TassikPage.askMixer().then(m => m.position > {cut} + 8192)")
+        after = page.eval("TassikPage.askMixer()")
+        self.assertLess(after["lastSound"], cut, "the fanfare played on after Sound came back")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -98,6 +98,32 @@ def main():
         else:
             print(f"ok   {what}: the device got the mixer's samples, {len(device) // 2} of "
                   f"{len(mixer) // 2} ({out})")
+
+    # Sound off a tenth of a second into the fanfare and straight on again: what the device
+    # got after the cut is silence, not the rest of the fanfare, nor the blocks that were
+    # queued at the device when Sound went off (the feeder keeps three there; one more may
+    # have been mixed as the switch came).
+    if os.path.exists(got):
+        os.remove(got)
+    code, out = run("offon")
+    if code != 0 or not out.startswith("open: made"):
+        fail(f"off and on: exit {code}, {out!r}")
+    else:
+        words = out.split()
+        made, length = int(words[2]), int(words[4])
+        device = open(got, "rb").read() if os.path.exists(got) else b""
+        samples = [int.from_bytes(device[i:i + 2], "little", signed=True)
+                   for i in range(0, len(device) - 1, 2)]
+        sounding = [i for i, v in enumerate(samples) if v != 0]
+        span = sounding[-1] - sounding[0] + 1 if sounding else 0
+        print(f"     off and on: {made} samples of the fanfare's {length} made when Sound went "
+              f"off; the device sounded for {span} of its {len(samples)} samples")
+        if not sounding or max(abs(v) for v in samples) < 5000:
+            fail("off and on: the fanfare was never heard")
+        elif span > made - 256:
+            fail(f"off and on: the device sounded for {span} samples, of {made} made")
+        else:
+            print("ok   off and on: after the cut the device got silence")
     subprocess.run(["wineserver", "-k"], env=env, capture_output=True)
     return 1 if failed else 0
 

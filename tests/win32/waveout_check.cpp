@@ -3,6 +3,9 @@
 // then the mixer's own samples for the same starts written beside what the device got.
 //   waveout_check.exe EXPECTED.raw [off]   exit 0 and "open" or "no device" on standard output;
 //   with "off" the window's Sound option is off from the start.
+//   waveout_check.exe EXPECTED.raw offon   the fanfare, and a tenth of a second into it Sound
+//   off and straight on again; prints how much of the fanfare the mixer had made by then
+//   (its first samples, up to the limiter's look-ahead, being silence) and how long it is
 //   waveout_check.exe hash   the hash of the effects as this build makes them
 
 #include <windows.h>
@@ -17,8 +20,9 @@
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) return 2;
+    const std::string mode = argc == 3 ? argv[2] : "";
     ui::Window window;
-    window.sound = argc != 3;
+    window.sound = mode != "off";
     std::vector<ui::Cue> cues(sound::Recipes().size());
     for (std::size_t i = 0; i < cues.size(); ++i) {
         cues[i].Name = sound::Recipes()[i].name;
@@ -37,6 +41,27 @@ int main(int argc, char** argv) {
     if (!audio.open()) {
         cue("mine");  // a game without a device plays on
         std::printf("no device\n");
+        return 0;
+    }
+    if (mode == "offon") {
+        Sleep(100);
+        const std::uint64_t from = audio.position();
+        cue("won");
+        for (int i = 0; i < 2000 && audio.position() < from + 2048 + 256; ++i)
+            Sleep(5);
+        const std::uint64_t cut = audio.position();
+        window.sound = false;
+        audio.Mirror();
+        window.sound = true;
+        audio.Mirror();
+        Sleep(1200);
+        audio.Close();
+        const auto starts = audio.TakeStarts();
+        if (starts.size() != 1) return 1;
+        const std::uint64_t made = cut - starts[0].at - sound::Limiter::kLookAhead;
+        std::printf(
+            "open: made %llu won %zu\n", static_cast<unsigned long long>(made),
+            sound::Bank()[static_cast<std::size_t>(sound::Bank().Find("won"))].samples.size());
         return 0;
     }
     Sleep(100);

@@ -103,8 +103,8 @@ void GrassBlades(QImage& t, std::uint32_t seed, int count,
         if (rng.Uni() < 0.38) {
             dark.push_back({a, b, Blend(Ramp::Grass, rng.Uni(0.08, 0.28)), 0});
         } else {
-            const double s = 0.45 + 0.4 * clump + rng.Uni(-0.12, 0.12);
-            light.push_back({a, b, Blend(Ramp::Grass, s), Blend(Ramp::Grass, s + 0.18)});
+            const double s = 0.38 + 0.3 * clump + rng.Uni(-0.1, 0.1);
+            light.push_back({a, b, Blend(Ramp::Grass, s), Blend(Ramp::Grass, s + 0.13)});
         }
     }
     auto paint = [&](QPainter& p) {
@@ -134,7 +134,7 @@ QImage Grass() {
         const double big = Fbm(x, y, 4, 3, 21);
         const double mid = Fbm(x, y, 16, 2, 22);
         const double v =
-            0.4 + 0.3 * (big - 0.5) + 0.22 * (mid - 0.5) + 0.14 * (Grain(x, y, 23) - 0.5);
+            0.36 + 0.3 * (big - 0.5) + 0.22 * (mid - 0.5) + 0.14 * (Grain(x, y, 23) - 0.5);
         return Blend(Ramp::Grass, v);
     });
     // Nothing on the lawn may stand out on its own: a few bright specks per tile would

@@ -67,6 +67,9 @@ const std::vector<RampDef>& Ramps() {
         // the slime, tones that no ground, obstacle or creature has
         {Ramp::Gas, {0x6a8e1e, 0x82a626, 0x9cbc30, 0xb4d03e, 0xcade52, 0xdcea6e, 0xeaf496,
                      0xf6fccc}},
+        // the acid drop: a glowing chartreuse that no ground has, so a 2x2 dot shows even on
+        // the lightest grass; nothing else is painted in it
+        {Ramp::Acid, {0xb4f000, 0xd8ff00, 0xf0ff40}},
         {Ramp::System, {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080,
                         0xc0c0c0, 0x808080, 0xff0000, 0x00ff00, 0xffff00, 0x0000ff, 0xff00ff,
                         0x00ffff, 0xffffff}},
@@ -139,8 +142,8 @@ QRgb Snap(QRgb c) {
     const QRgb key = c | 0xff000000u;
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
-    // The gas is only ever painted with its own tones: nothing else may snap into them, or
-    // a cloud would no longer stand apart from what it lies on.
+    // The gas and the acid are only ever painted with their own tones: nothing else may snap
+    // into them, or a cloud or a drop would no longer stand apart from what it lies on.
     if (InPalette(key)) {
         cache.emplace(key, key);
         return key;
@@ -148,8 +151,12 @@ QRgb Snap(QRgb c) {
     static const std::vector<QRgb> open = [] {
         std::vector<QRgb> v;
         const std::vector<QRgb>& gas = TonesOf(Ramp::Gas);
+        const std::vector<QRgb>& acid = TonesOf(Ramp::Acid);
         for (QRgb p : Palette()) {
-            if (std::find(gas.begin(), gas.end(), p & 0xffffffu) == gas.end()) v.push_back(p);
+            const QRgb c = p & 0xffffffu;
+            if (std::find(gas.begin(), gas.end(), c) == gas.end() &&
+                std::find(acid.begin(), acid.end(), c) == acid.end())
+                v.push_back(p);
         }
         return v;
     }();

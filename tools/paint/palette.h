@@ -35,6 +35,7 @@ enum class Ramp {
     Flesh,
     Glass,
     Gas,
+    Acid,
     System,
 };
 

@@ -393,8 +393,10 @@ void Scorpion(QImage& img) {
     c.outline = 0xff0c0804u;
     c.limb_colour = Tone(Ramp::DarkBrown, 0);
     c.limbs_under = true;
-    const Ramp shell = Ramp::DarkBrown;
-    const Ramp limb = Ramp::Brown;
+    // an amber desert scorpion: its shell lighter and more golden than the brown enemies,
+    // so one crossing its back does not vanish into it
+    const Ramp shell = Ramp::Bun;
+    const Ramp limb = Ramp::Bun;
     std::uint32_t seed = 500;
     auto add = [&](BodyPart p, bool plate = false) {
         p.pattern = Chitin(p.ramp, p.rx, p.ry, ++seed, plate);
@@ -424,7 +426,7 @@ void Scorpion(QImage& img) {
     const QPointF tail[] = {{72, 150}, {72, 165}, {75, 180}, {85, 192}, {100, 195}, {112, 186}};
     for (int i = 0; i < 5; ++i)
         add(Segment(tail[i], tail[i + 1], 14.5 - i * 0.6, shell, 0.55, 0.1), true);
-    add(Part(117, 174, 6.5, 8.5, Ramp::Bun, 0.8, -25, -0.05));              // venom bulb
+    add(Part(117, 174, 6.5, 8.5, Ramp::Wood, 0.8, -25, -0.05));             // venom bulb
     add(Segment({118, 167}, {113, 157}, 3.2, Ramp::DarkBrown, 0.5, -0.2));  // the sting
     // body: seven plates from the back forward, then the head shield
     for (int i = 0; i < 7; ++i) {
@@ -432,28 +434,27 @@ void Scorpion(QImage& img) {
         add(Part(72, 146 - i * 8.2, w, 6.8, shell, 0.5, 0, 0.08), true);
     }
     add(Part(72, 84, 18.5, 16.5, shell, 0.5, 0, 0.1));
-    // the pedipalps: upper arm, forearm, a swollen hand, and two curved fingers that close
-    // toward each other like pliers, with the ground showing between them
+    // the pedipalps: upper arm, forearm, a swollen hand, and the pincer: two stout fingers
+    // that taper to points and open forward in a V, the ground showing between them
     for (double s : {-1.0, 1.0}) {
         const QPointF shoulder(72 + s * 12, 74), elbow(72 + s * 32, 64), wrist(72 + s * 40, 50);
         add(Segment(shoulder, elbow, 9, limb, 0.45, -0.05));
         add(Segment(elbow, wrist, 10, limb, 0.45, 0.0));
         add(Part(72 + s * 41, 38, 11.5, 15.5, limb, 0.6, s * 14, 0.08));  // the hand
-        // outer (fixed) finger and inner (moving) finger, each a curve of tapering pieces
+        // fixed finger (outside) and moving finger (inside), each a curve of tapering pieces
         auto finger = [&](QPointF base, QPointF bend, QPointF tip, double w0) {
-            // a few long pieces, so the finger shades as one curved horn, not a string of beads
-            constexpr int kPieces = 3;
+            constexpr int kPieces = 4;
             QPointF prev = base;
             for (int i = 1; i <= kPieces; ++i) {
                 const double t = double(i) / kPieces;
                 const QPointF q = (1 - t) * (1 - t) * base + 2 * t * (1 - t) * bend + t * t * tip;
-                c.parts.push_back(
-                    Segment(prev, q, w0 * (1 - 0.5 * t), limb, 0.3, 0.1 - 0.1 * t, true));
+                const double w = w0 * (1 - 0.78 * (t - 0.5 / kPieces));
+                c.parts.push_back(Segment(prev, q, w, limb, 0.3, 0.1 - 0.1 * t, true));
                 prev = q;
             }
         };
-        finger({72 + s * 49, 27}, {72 + s * 58, 7}, {72 + s * 43, 1.5}, 9);
-        finger({72 + s * 34, 26}, {72 + s * 27, 9}, {72 + s * 40, 3}, 7.5);
+        finger({72 + s * 47, 27}, {72 + s * 53, 11}, {72 + s * 48, 0.5}, 10);
+        finger({72 + s * 36, 26}, {72 + s * 30, 11}, {72 + s * 33, 1}, 8.5);
     }
     // eyes on the head shield
     c.parts.push_back(Part(68.5, 76, 2.0, 2.0, Ramp::Grey, 0.9, 0, -0.3));

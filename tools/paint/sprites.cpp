@@ -271,11 +271,10 @@ void PaintSprites(Pictures& out) {
     out["tox7"] = CloudPicture(15.5, 15, 71, 0.92);
     out["tox8"] = CloudPicture(15.5, 14, 82, 0.85);
     out["tox9"] = CloudPicture(15.5, 16, 93, 0.95);
-    // the drop is two pixels wide and flies over every ground: one pixel near white and one
-    // near black, so against any ground one of them shows
-    QImage acid = NewOpaque(2, 2, Tone(Ramp::Toxic, 5));
-    acid.setPixel(0, 0, Tone(Ramp::Toxic, 7));
-    acid.setPixel(1, 1, Tone(Ramp::Toxic, 0));
+    // the drop is two pixels wide and flies over every ground: a glowing acid green far from
+    // every ground's lightest specks, with a glint toward the light
+    QImage acid = NewOpaque(2, 2, Tone(Ramp::Acid, 1));
+    acid.setPixel(0, 0, Tone(Ramp::Acid, 2));
     out["luoti"] = acid;
     out["Image1"] = AntIcon(25, -30, true);
     out["Image2"] = SprayCanPicture();

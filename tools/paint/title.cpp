@@ -226,8 +226,10 @@ void PaintTitle(Pictures& out) {
                 const QPointF d = drops[i];
                 const double r = 4.6 - i * 0.7;
                 QLinearGradient trail(d - QPointF(16, 4.5), d);
-                trail.setColorAt(0, QColor(0xdc, 0xf0, 0x70, 0));
-                trail.setColorAt(1, QColor(0xdc, 0xf0, 0x70, 200));
+                // the game's own drop: its glowing acid green
+                const QColor glow(Tone(Ramp::Acid, 1));
+                trail.setColorAt(0, QColor(glow.red(), glow.green(), glow.blue(), 0));
+                trail.setColorAt(1, QColor(glow.red(), glow.green(), glow.blue(), 200));
                 p.setBrush(trail);
                 p.save();
                 p.translate(d);
@@ -235,10 +237,10 @@ void PaintTitle(Pictures& out) {
                 p.drawEllipse(QPointF(-8, 0), 10, r * 0.75);
                 p.restore();
                 p.setPen(QPen(QColor(Tone(Ramp::Toxic, 1)), 0.8));
-                p.setBrush(QColor(Tone(Ramp::Toxic, 4)));
+                p.setBrush(QColor(Tone(Ramp::Acid, 1)));
                 p.drawEllipse(d, r, r * 0.9);
                 p.setPen(Qt::NoPen);
-                p.setBrush(QColor(Tone(Ramp::Toxic, 7)));
+                p.setBrush(QColor(Tone(Ramp::Acid, 2)));
                 p.drawEllipse(d - QPointF(r * 0.3, r * 0.3), r * 0.4, r * 0.35);
             }
         });

@@ -35,10 +35,13 @@ class Audio {
     // The name of SDL's audio driver in use, empty without one.
     const std::string& driver() const { return driver_; }
 
+    // Samples the mixer has made for the device so far; any thread.
+    std::uint64_t position() const { return mixer_->position(); }
     // Stops the device (for good) and says how many samples the mixer made for it.
     std::uint64_t Close();
 
-    // Follows the window's Sound option: off stops every voice, and the device is paused.
+    // Follows the window's Sound option: off stops every voice at once (on again starts from
+    // silence), and the device is paused.
     void Mirror();
 
     // What the device thread did with each cue, in order: for tests and for the figures.

@@ -52,10 +52,17 @@ bool Shell::MenuOpen() const {
     if (main_frame_ == nullptr) return false;
     // Only the main window has menus.
     if (qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr) return true;
+    // The bar itself only while the keys opened it: Qt also leaves it holding the keyboard
+    // after a menu closed, and hands it the keyboard again when the window becomes active,
+    // and then the game would stand still with no menu to close.
+    return bar_by_keys_ && MenuBar() != nullptr && menu_bar_->hasFocus();
+}
+
+QMenuBar* Shell::MenuBar() const {
     // Kept once found: asked at every frame and key.
-    if (menu_bar_ == nullptr)
+    if (menu_bar_ == nullptr && main_frame_ != nullptr)
         menu_bar_ = main_frame_->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-    return menu_bar_ != nullptr && menu_bar_->hasFocus();
+    return menu_bar_;
 }
 
 void Shell::OpenMenuBar() {
@@ -63,6 +70,7 @@ void Shell::OpenMenuBar() {
     QMenuBar* bar = main_frame_->menuBar();
     for (QAction* a : bar->actions()) {
         if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+            bar_by_keys_ = true;
             bar->setActiveAction(a);
             return;
         }
@@ -70,14 +78,16 @@ void Shell::OpenMenuBar() {
 }
 
 void Shell::AfterMenuClosed() {
-    if (MenuOpen()) {
-        // Escape from a menu leaves Qt's menu bar highlighted and holding the keyboard; the
-        // game's menu bar gives it straight back to the game.
-        if (QApplication::activePopupWidget() == nullptr && main_ != nullptr) {
+    if (QApplication::activePopupWidget() == nullptr) {
+        // Escape from a menu leaves Qt's menu bar highlighted and holding the keyboard, of
+        // the window even while it is not active; the game's menu bar gives it straight back
+        // to the game.
+        bar_by_keys_ = false;
+        QMenuBar* bar = MenuBar();
+        if (bar != nullptr && main_ != nullptr && main_frame_->focusWidget() == bar)
             main_->view->setFocus(Qt::OtherFocusReason);
-        }
-        if (MenuOpen()) return;
     }
+    if (MenuOpen()) return;
     if (!menu_hold_) return;
     menu_hold_ = false;
     if (frame_timer_ != nullptr && !core_.closed() && !core_.inFrame()) frame_timer_->start();
@@ -177,6 +187,12 @@ bool Shell::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::FocusOut:
             if (qobject_cast<QMenuBar*>(watched) != nullptr)
+                QTimer::singleShot(0, this, [this] { AfterMenuClosed(); });
+            break;
+        case QEvent::FocusIn:
+            // The bar given the keyboard by anything but the game's keys (the window becoming
+            // active again with the bar as its focus) gives it back.
+            if (qobject_cast<QMenuBar*>(watched) != nullptr && !bar_by_keys_)
                 QTimer::singleShot(0, this, [this] { AfterMenuClosed(); });
             break;
         case QEvent::Show:

@@ -127,8 +127,9 @@ class Shell : public QObject, private ui::ShellPort {
     // A key event of the window system before Qt handles it; true drops it.
     bool RawKey(bool press, unsigned code, std::uintptr_t window);
     // Whether a menu of the main window has the keyboard: a menu or submenu open, or the menu
-    // bar itself in keyboard mode.
+    // bar itself in keyboard mode after F10 or a lone Alt.
     bool MenuOpen() const override;
+    QMenuBar* MenuBar() const;  // the main window's, once it has one
     // Every held key of every source goes up: the game has lost the keyboard.
     void ReleaseKeys();
     void OpenMenuBar();
@@ -152,8 +153,10 @@ class Shell : public QObject, private ui::ShellPort {
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<QFileSystemWatcher> input_watch_;  // for the first controller to come
     bool idle_paused_ = false;
-    bool menu_hold_ = false;      // frames wait for the open menu to close
-    bool alt_alone_ = false;      // Alt is down and no other key went down since
+    bool menu_hold_ = false;  // frames wait for the open menu to close
+    bool alt_alone_ = false;  // Alt is down and no other key went down since
+    // F10 or a lone Alt gave the menu bar the keyboard, and no menu of it has closed since.
+    bool bar_by_keys_ = false;
     bool devices_asked_ = false;  // the sound device and the controllers are on their way
     // Last, so that it goes first: it lets go of the game's windows.
     ui::ShellCore core_;

@@ -39,8 +39,8 @@ EM_JS(void, page_button, (int win, int id, int left, int top, int width, int hei
 EM_JS(void, page_button_state, (int id, const char* caption, int visible), {
     TassikPage.buttonState(id, UTF8ToString(caption), visible !== 0);
 });
-EM_JS(void, page_menu_add, (int id, int parent, const char* caption, int separator, const char* shortcut, int submenu, int radio), {
-    TassikPage.menuAdd(id, parent, UTF8ToString(caption), separator !== 0, UTF8ToString(shortcut), submenu !== 0, radio !== 0);
+EM_JS(void, page_menu_add, (int id, int parent, const char* caption, int separator, const char* shortcut, int submenu, int radio, int zoom), {
+    TassikPage.menuAdd(id, parent, UTF8ToString(caption), separator !== 0, UTF8ToString(shortcut), submenu !== 0, radio !== 0, zoom);
 });
 EM_JS(void, page_menu_state, (int id, const char* caption, int checked, int enabled), {
     TassikPage.menuState(id, UTF8ToString(caption), checked !== 0, enabled !== 0);

@@ -65,7 +65,8 @@ void Shell::AddWindow(ui::Window& window) {
 
 void Shell::AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind) {
     page_menu_add(id, parent, item.Caption.c_str(), kind == ui::MenuKind::Separator ? 1 : 0,
-                  item.shortcut.c_str(), kind == ui::MenuKind::Submenu ? 1 : 0, item.radio ? 1 : 0);
+                  item.shortcut.c_str(), kind == ui::MenuKind::Submenu ? 1 : 0, item.radio ? 1 : 0,
+                  item.zoom);
 }
 
 void Shell::SetMenuItem(int id, const ui::MenuItem& item) {

@@ -90,6 +90,7 @@ void WaveOutAudio::Feed() {
         WaitForSingleObject(d.done, 100);
         // Refilled in the order the device plays them, so the stream is the mixer's.
         for (;;) {
+            std::lock_guard<std::mutex> hold(feeding_);
             WAVEHDR& h = d.headers[static_cast<std::size_t>(d.next)];
             if ((h.dwFlags & WHDR_DONE) == 0 || stop_.load()) break;
             h.dwFlags &= ~static_cast<DWORD>(WHDR_DONE);
@@ -104,12 +105,18 @@ void WaveOutAudio::Feed() {
 void WaveOutAudio::Mirror() {
     if (device_ == nullptr || window_.sound == enabled_) return;
     enabled_ = window_.sound;
+    // With the feeder held, no block mixed before the switch can reach the device after it.
+    std::lock_guard<std::mutex> hold(feeding_);
     mixer_->SetEnabled(enabled_);
-    // Off, nothing goes to the device at all.
-    if (enabled_)
+    if (enabled_) {
         waveOutRestart(device_->out);
-    else
-        waveOutPause(device_->out);
+        return;
+    }
+    // The blocks queued at the device hold what was mixed before: dropped, they come back
+    // done, and the feeder refills them with the silence the mixer now makes. Paused, the
+    // device plays nothing at all.
+    waveOutReset(device_->out);
+    waveOutPause(device_->out);
 }
 
 std::uint64_t WaveOutAudio::Close() {

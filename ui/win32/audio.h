@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -33,8 +34,12 @@ class WaveOutAudio {
     WaveOutAudio& operator=(const WaveOutAudio&) = delete;
 
     bool open() const { return device_ != nullptr; }
-    // Follows the window's Sound option: off, every voice stops and the device is paused.
+    // Follows the window's Sound option: off, every voice stops at once, the blocks already
+    // queued at the device are dropped, and the device is paused; on again starts from
+    // silence.
     void Mirror();
+    // Samples the mixer has made for the device so far; any thread.
+    std::uint64_t position() const { return mixer_->position(); }
     // Stops the device and the feeder for good; returns the samples the mixer made.
     std::uint64_t Close();
 
@@ -57,6 +62,7 @@ class WaveOutAudio {
     std::unique_ptr<sound::Mixer> mixer_;
     std::unique_ptr<Device> device_;
     std::thread feeder_;
+    std::mutex feeding_;  // held while a block is mixed and written, and while Sound switches
     std::atomic<bool> stop_{false};
     bool enabled_ = true;
     std::atomic<std::int64_t> block_micros_{0};  // when the block being mixed began

@@ -19,6 +19,7 @@ class TassikMixer extends AudioWorkletProcessor {
         this.next = 0;
         this.position = 0;
         this.starts = 0;
+        this.lastSound = -1;  // the position of the last sample that was not silence
         this.port.onmessage = (e) => {
             const m = e.data;
             if (m.cue !== undefined) {
@@ -27,6 +28,7 @@ class TassikMixer extends AudioWorkletProcessor {
             }
             if (m.enable !== undefined) this.wasm.snd_enable(m.enable ? 1 : 0);
             if (m.ask) this.port.postMessage({starts: this.starts, position: this.position,
+                                              lastSound: this.lastSound,
                                               hash: this.wasm.snd_hash()});
         };
     }
@@ -47,8 +49,10 @@ class TassikMixer extends AudioWorkletProcessor {
             }
             const ptr = this.wasm.snd_render(until - done);
             const samples = new Int16Array(this.wasm.memory.buffer, ptr, until - done);
-            for (let i = 0; i < samples.length; i++)
+            for (let i = 0; i < samples.length; i++) {
                 out[done + i] = samples[i] / 32768;
+                if (samples[i] !== 0) this.lastSound = this.position + done + i;
+            }
             done = until;
         }
         for (let c = 1; c < outputs[0].length; c++)

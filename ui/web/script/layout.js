@@ -9,8 +9,19 @@ const SHARP_BELOW = 0.9;
 // leaves too much of the room empty ("sharp"), the picture enlarged by n + 1 and that scaled
 // down smoothly to fill the room, which blurs only the one device pixel where two game pixels
 // meet and never shows one game pixel wider than its neighbour.
+// In the browser the page is the window: the playfield fills it unless the player picked a
+// Window Size, and a picked size that the window cannot show gives way to the largest that it
+// can, until the window grows again.
 function Scaling(w) {
     if (w.main && (options.fit || controlsShown || w.full)) return Fitted(w, Room());
+    if (w.main) {
+        for (let zoom = w.scale; zoom >= 1; --zoom) {
+            const n = call('web_device_pixels', zoom, dpr());
+            if (ZoomFits(w, zoom))
+                return {n, sharp: false, width: w.width * n, height: w.height * n};
+        }
+        return Fitted(w, Room());
+    }
     const n = call('web_device_pixels', w.scale, dpr());
     const natural = {n, sharp: false, width: w.width * n, height: w.height * n};
     // A panel larger than the page is made smaller, so that all of it and its buttons show.
@@ -40,6 +51,32 @@ function Fitted(w, room) {
     return {n, sharp: false, width: w.width * n, height: w.height * n};
 }
 
+// Whether the playfield at a Window Size fits the page.
+function ZoomFits(w, zoom) {
+    const n = call('web_device_pixels', zoom, dpr());
+    const room = Room();
+    return w.width * n <= Math.floor(room.width * dpr()) &&
+        w.height * n <= Math.floor(room.height * dpr());
+}
+
+// The Window Sizes the page cannot show are greyed; they come back when the window grows.
+function GreySizes() {
+    const main = windows.find((w) => w && w.main);
+    if (!main) return;
+    for (const m of menus)
+        if (m && m.zoom) ShowMenuState(m, ZoomFits(main, m.zoom));
+}
+
+// The player picks the fit to the page or a Window Size; the menu marks the size picked, and
+// none while the playfield fits the page.
+function FitToPage(on) {
+    options.fit = on;
+    $('opt-fit').checked = on;
+    for (const m of menus)
+        if (m && m.zoom) ShowMenuState(m);
+    Relayout();
+}
+
 // Where a panel's picture may grow: the viewport less the panel's title bar and border.
 function PanelRoom(w) {
     const header = w.panel.querySelector('header').getBoundingClientRect().height;
@@ -51,6 +88,7 @@ function PanelRoom(w) {
 }
 
 function Layout(w) {
+    if (w.main) GreySizes();
     const s = Scaling(w);
     w.n = s.n;
     if (s.sharp) {
@@ -126,13 +164,10 @@ function Blit(w) {
 
 function ReadOptions() {
     const q = new URLSearchParams(location.search);
-    options.fit = q.get('fit') === '1';
+    options.fit = q.get('fit') !== '0';
     options.touch = ['on', 'off'].includes(q.get('touch')) ? q.get('touch') : 'auto';
     $('opt-fit').checked = options.fit;
-    $('opt-fit').addEventListener('change', (e) => {
-        options.fit = e.target.checked;
-        Relayout();
-    });
+    $('opt-fit').addEventListener('change', (e) => FitToPage(e.target.checked));
     $('opt-touch').value = options.touch;
     $('opt-touch').addEventListener('change', (e) => {
         options.touch = e.target.value;

@@ -63,8 +63,21 @@ async function Fetch(file, counted) {
     return bytes;
 }
 
+// The page's style sheet comes by its <link>, before the script runs; where it did not come,
+// every menu would show as plain text, so it is fetched here and put into the page.
+const StyleSheetHere = () => getComputedStyle($('loading')).position === 'fixed';
+
+async function LoadStyleSheet() {
+    if (StyleSheetHere()) return;
+    const bytes = await Fetch('tassik.css', () => {});
+    const style = document.createElement('style');
+    style.textContent = new TextDecoder().decode(bytes);
+    document.head.appendChild(style);
+}
+
 // Fetches every file not yet here, all at once, and makes of each what the page needs.
 async function Load() {
+    const styled = LoadStyleSheet().then(() => null, (e) => e);
     if (!list) {
         const bytes = await Fetch('load.json', () => {});
         try {
@@ -93,6 +106,8 @@ async function Load() {
     }));
     const failed = results.find((r) => r.status === 'rejected');
     if (failed) throw failed.reason;
+    const unstyled = await styled;
+    if (unstyled) throw unstyled;
 }
 
 // What the page makes of a file; a file that turns out broken is fetched again on Retry.
@@ -167,15 +182,6 @@ function Started() {
     Installable();
 }
 
-// The browser's language says which words the loading block speaks until the game says its own.
-function BrowserLanguage() {
-    for (const l of navigator.languages || [navigator.language || 'en']) {
-        const code = l.slice(0, 2).toLowerCase();
-        if (code in WORDS) return code;
-    }
-    return 'en';
-}
-
 function Wire() {
     WatchKeyboard();
     // No ant walks on by itself while the game does not have the keyboard.
@@ -202,7 +208,8 @@ function Wire() {
 }
 
 function start() {
-    SetLanguage(BrowserLanguage());
+    // The loading block speaks the language the game starts in, which index.html names.
+    SetLanguage(document.documentElement.lang);
     ReadOptions();
     $('load-retry').addEventListener('click', Begin);
     // The loading block is on the screen before the page's files take the network.

@@ -4,9 +4,21 @@
 
 let returnFocus = null;  // what had the focus before the menu bar took it
 
-function menuAdd(id, parent, caption, separator, shortcut, submenu, radio) {
+function menuAdd(id, parent, caption, separator, shortcut, submenu, radio, zoom) {
     buttonsStale = true;
-    const m = {id, parent, separator, shortcut, submenu, radio, enabled: true, checked: false};
+    const m = {
+        id,
+        parent,
+        separator,
+        shortcut,
+        submenu,
+        radio,
+        zoom,
+        enabled: true,
+        checked: false,
+        gameEnabled: true,
+        fits: true
+    };
     m.children = [];
     menus[id] = m;
     if (parent >= 0) menus[parent].children.push(id);
@@ -82,11 +94,23 @@ function menuState(id, caption, checked, enabled) {
     buttonsStale = true;
     const m = menus[id];
     m.checked = checked;
-    m.enabled = enabled;
-    if (m.separator) return;
+    m.gameEnabled = enabled;
+    if (m.separator) {
+        m.enabled = enabled;
+        return;
+    }
     m.text.textContent = caption;
-    m.el.classList.toggle('disabled', !enabled);
-    m.row.setAttribute('aria-disabled', String(!enabled));
+    ShowMenuState(m);
+}
+
+// An item as the game says it is, greyed too where the page cannot show its Window Size, and
+// without its check mark while the playfield fits the page instead.
+function ShowMenuState(m, fits = m.fits) {
+    m.fits = fits;
+    m.enabled = m.gameEnabled && fits;
+    const checked = m.checked && !(m.zoom && options.fit);
+    m.el.classList.toggle('disabled', !m.enabled);
+    m.row.setAttribute('aria-disabled', String(!m.enabled));
     if (m.parent < 0 || m.submenu) return;
     m.row.querySelector('.check').textContent = checked ? '\u2713' : '';
     // An item that is not one of a group of choices but carries a check mark is a switch.
@@ -154,6 +178,7 @@ let lastCommand = -1;  // the menu item the page last clicked
 function Command(m) {
     LookForPads();
     lastCommand = m.id;
+    if (m.zoom && options.fit) FitToPage(false);
     call('web_menu_click', m.id);
 }
 
