@@ -309,8 +309,10 @@ TEST(ReplayTool, UnreadableFileOrBadArgumentsExitWithTwo) {
 TEST(ReplayTool, OverlongLineIsRefusedWithItsNumber) {
     // A line of exactly the bound is still read; one byte more is refused, and the frames
     // before it have been printed.
-    const std::string longest = "#" + std::string(replay::kMaxLineBytes - 1, 'x');
-    const std::string overlong = "frames 1 " + std::string(replay::kMaxLineBytes, 'y');
+    // Built by append: GCC 12 at -O3 warns of an overlap that is not there in a literal plus
+    // a long string.
+    const std::string longest = std::string("#").append(replay::kMaxLineBytes - 1, 'x');
+    const std::string overlong = std::string("frames 1 ").append(replay::kMaxLineBytes, 'y');
     const ToolRun r =
         RunReplay("-", "menu NewGame1\n" + longest + "\nframes 2\n" + overlong + "\nframes 5\n");
     EXPECT_EQ(r.exit_code, 2);
