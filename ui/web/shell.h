@@ -71,25 +71,27 @@ class Shell : private ui::ShellPort {
     struct WindowEntry;
     struct Source;
 
-    // What the shell core asks of the page (ui/shell_port.h).
-    void AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind) override;
-    void SetMenuItem(int id, const ui::MenuItem& item) override;
-    void SetTimer(int id, int interval) override;
-    void AddButton(int window, int button, const ui::Button& b) override;
-    void SetCaption(int window, const std::string& caption) override;
-    void ShowWindow(int window, bool visible) override;
-    void Layout(int window) override;
-    void SetButton(int window, int button, const ui::Button& b) override;
-    void PaintWindow(int window) override;
-    void CloseMain() override;
-    bool ShowsDuringFrame() const override { return false; }
-    void MirrorSound() override;
-    std::int64_t NowMs() override;
-    std::int64_t Micros() override;
+    // What the shell core asks of the page (ui/shell_port.h). The keys (held_keys.cpp):
     void RepeatMoved() override { ScheduleRepeat(); }
     bool MenuOpen() const override { return menu_open_; }
     bool GameHasKeyboard() const override { return pad_game_has_keys_; }
     void ReleaseControllers() override { pad_keys_.ReleaseAll(); }
+    // What the page is told (shell.cpp):
+    void AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind) override;
+    void SetMenuItem(int id, const ui::MenuItem& item) override;
+    void SetTimer(int id, int interval) override;
+    void AddButton(int window, int button, const ui::Button& b) override;
+    void SetButton(int window, int button, const ui::Button& b) override;
+    void SetCaption(int window, const std::string& caption) override;
+    void ShowWindow(int window, bool visible) override;
+    void Layout(int window) override;
+    void PaintWindow(int window) override;
+    void CloseMain() override;
+    void MirrorSound() override;
+    // The page's clock, and its frames, which show nothing until the frame's task ends:
+    std::int64_t NowMs() override;
+    std::int64_t Micros() override;
+    bool ShowsDuringFrame() const override { return false; }
     void HandlerRan() override;
 
     int Add(ui::Window& window, bool main);

@@ -71,21 +71,25 @@ class Shell : private ui::ShellPort {
         int n, left, top;
     };
 
-    // What the shell core asks of Win32 (ui/shell_port.h).
+    // What the shell core asks of Win32 (ui/shell_port.h), room by room. shell.cpp:
     void AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind) override;
     void SetMenuItem(int id, const ui::MenuItem& item) override;
-    void SetTimer(int id, int interval) override;
     void AddButton(int window, int button, const ui::Button& b) override;
-    void SetCaption(int window, const std::string& caption) override;
-    void ShowWindow(int window, bool visible) override;
-    void Layout(int window) override;
-    void SetButton(int window, int button, const ui::Button& b) override;
-    void PaintWindow(int window) override;
-    void EndPictureRound(const std::vector<const ui::Window*>& windows) override;
     void CloseMain() override;
     void MirrorSound() override;
     std::int64_t NowMs() override;
     std::int64_t Micros() override;
+    // windows.cpp:
+    void SetCaption(int window, const std::string& caption) override;
+    void ShowWindow(int window, bool visible) override;
+    void Layout(int window) override;
+    void SetButton(int window, int button, const ui::Button& b) override;
+    // picture.cpp:
+    void PaintWindow(int window) override;
+    void EndPictureRound(const std::vector<const ui::Window*>& windows) override;
+    // timers.cpp:
+    void SetTimer(int id, int interval) override;
+    // input.cpp; the menu loop is open between WM_ENTERMENULOOP and WM_EXITMENULOOP.
     bool MenuOpen() const override { return menu_open_; }
     bool GameHasKeyboard() const override;
     void ReleaseControllers() override;
