@@ -2,7 +2,7 @@
 # One command for everything a fresh Debian 12 machine needs:
 #   bash build.sh play   installs what is missing, builds the game and starts it
 #   bash build.sh test   installs what is missing, builds, and runs every test stage (native,
-#                        sanitizer, web, windows, fuzz), each even when another failed;
+#                        sanitizer, web, windows, fuzz, repro), each even when another failed;
 #                        bash build.sh test STAGE... runs only those
 #   bash build.sh web    installs what is missing, builds the page into build-web/ and serves it
 #   bash build.sh windows  installs what is missing, cross-builds the Windows game, its zip and
@@ -20,8 +20,7 @@ packages_for() {
     if [ "$1" = test ]; then
         pkgs+=(googletest libgtest-dev libbenchmark-dev clang clang-format libclang-rt-dev
                desktop-file-utils appstream xvfb xdotool x11-apps netpbm python3
-               lintian man-db
-               g++-mingw-w64-x86-64-posix wine wine64)
+               lintian man-db)
     fi
     printf '%s\n' "${pkgs[@]}"
 }
@@ -108,7 +107,7 @@ configure_and_build() {
 # builds what it needs and runs its tests; a stage fails when any command in it fails (it runs
 # under set -e in a subshell of its own). Every stage runs even when an earlier one failed, so
 # that one fault cannot hide another: a new stage is a function here and its name in this list.
-TEST_STAGES=(native sanitizer web windows fuzz)
+TEST_STAGES=(native sanitizer web windows fuzz repro)
 
 # The core and desktop tests.
 test_stage_native() {
@@ -145,6 +144,17 @@ test_stage_windows() {
 test_stage_fuzz() {
     install_missing clang libclang-rt-dev
     TASSIK_JOBS=$JOBS tools/fuzz/run.sh "$BUILD-fuzz"
+}
+
+# Every shipped output (the package steps' programs and .deb, the Windows build, the page) built
+# twice from this commit in two fresh folders and compared byte for byte (tools/repro/check.sh).
+test_stage_repro() {
+    install_packages play
+    # p7zip-full: 7z reads the installer's files, for naming the one that differs.
+    install_missing dpkg-dev git p7zip-full
+    install_win_packages windows
+    install_web_packages web
+    TASSIK_JOBS=$JOBS tools/repro/check.sh "$BUILD-repro"
 }
 
 # Runs the named stages (all of TEST_STAGES when none is named), each to its end whatever the

@@ -3,7 +3,7 @@
 #   TASSIK_WINE_RUN         a script that runs a .exe under wine in this build's own prefix,
 #                           on the caller's $DISPLAY, or with none in TASSIK_WINE_RUN_HEADLESS's
 #   TASSIK_WINE_RUN_HEADLESS  the same with no display ever, in a second prefix
-#                           (fixture wine_prefix of tests/wine readies both, once per run)
+#                           (fixture wine_prefix of tests/win readies both, once per run)
 #   TASSIK_WINE_ROOT        the folder of the first prefix and of wine's HOME and XDG folders
 #   TASSIK_TEST_PATH_PREFIX the drive ("Z:") that makes a path of the build machine a path
 #                           that the program sees under wine
@@ -15,7 +15,9 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 
 # Only DLLs that come with Windows: the C++ runtime, libgcc and winpthread go inside.
-add_link_options(-static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>)
+# No time stamp in the PE header, so that two links of the same objects are the same bytes.
+add_link_options(-static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>
+  -Wl,--no-insert-timestamp)
 
 if(CMAKE_HOST_UNIX)
   set(TASSIK_TEST_PATH_PREFIX "Z:")

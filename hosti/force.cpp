@@ -190,6 +190,7 @@ constexpr ui::MenuRow<TForce> kMenu[] = {
     Item(UI_ITEM(size3x), "size3x", 2, "3x").Radio().Zoom(3),
     Item(UI_ITEM(sizeFull), "sizeFull", 2, "Full Screen").Radio().Shortcut("F11"),
     Item(UI_ITEM(Sound1), "Sound1", 1, "Sound").Checked(),
+    Item(UI_ITEM(ClearColours1), "ClearColours1", 1, "Clear Colours"),
 
     Item(UI_ITEM(Help1), "Help1", 0, "Help"),
     Item(UI_ITEM(HowtoPlay1), "HowtoPlay1", 1, "How to Play").Shortcut("F1"),
@@ -211,6 +212,18 @@ constexpr ui::CueRow<TForce> kCues[] = {
     {UI_CUE(cue.won), "won"},       {UI_CUE(cue.sugar), "sugar"}, {UI_CUE(cue.bee), "bee"},
     {UI_CUE(cue.tunnel), "tunnel"}, {UI_CUE(cue.beetle), "beetle"},
 };
+using ui::ControlPlace;
+constexpr ui::ControlRow<TForce> kControls[] = {
+    {UI_CONTROL(walkForward), "walkForward", "Walk forward", "", ui::VK_UP, ControlPlace::Up},
+    {UI_CONTROL(turnLeft), "turnLeft", "Turn left", "", ui::VK_LEFT, ControlPlace::Left},
+    {UI_CONTROL(turnRight), "turnRight", "Turn right", "", ui::VK_RIGHT, ControlPlace::Right},
+    {UI_CONTROL(walkBackward), "walkBackward", "Walk backward", "", ui::VK_DOWN, ControlPlace::Down},
+    {UI_CONTROL(acidButton), "acidButton", "Acid", "Ctrl", ui::VK_CONTROL},
+    {UI_CONTROL(mineButton), "mineButton", "Mine", "Shift", ui::VK_SHIFT},
+    {UI_CONTROL(spaceButton), "spaceButton", "Space", "", ui::VK_SPACE, ControlPlace::Action, true},
+    {UI_CONTROL(newGameButton), "newGameButton", "New Game", "", ui::VK_F1 + 1, ControlPlace::Action,
+     true, UI_ITEM(NewGame1)},
+};
 // clang-format on
 
 constexpr ui::WindowLook kWindow{.name = "Force",
@@ -227,10 +240,11 @@ TForce::TForce() {
     ui::BuildTimers<TForce>(*this, kTimers);
     ui::BuildMenu<TForce>(*this, kMenu);
     ui::BuildCues<TForce>(*this, kCues);
+    ui::BuildControls<TForce>(*this, kControls);
 }
 
 const char* TForce::DesignCaption(std::string_view name) {
-    return ui::DesignCaption<TForce>(kWindow, kElements, kMenu, name);
+    return ui::DesignCaption<TForce>(kWindow, kElements, kMenu, name, kControls);
 }
 
 }  // namespace hosti

@@ -110,7 +110,15 @@ struct TForce : ui::Window {
     ui::MenuItem WindowSize1, size1x, size2x, size3x, sizeFull;
     // Sound: a check item of our own, on at every start; off, the cues are not played.
     ui::MenuItem Sound1;
+    // Clear Colours: a check item of our own, off at every start; on, the player's ant, its
+    // icon and the health bar take colours that every kind of colour vision tells apart.
+    ui::MenuItem ClearColours1;
     ui::MenuItem Help1, HowtoPlay1, N2, About1;
+
+    // What a touch screen offers in place of the keys: the direction pad, Acid and Mine, and
+    // Space and New Game while a text asks for them.
+    ui::Control walkForward, turnLeft, turnRight, walkBackward, acidButton, mineButton,
+        spaceButton, newGameButton;
 };
 
 }  // namespace hosti

@@ -63,6 +63,14 @@ const Row kTexts[] = {
     {FORCE(Finnish1),    kDesign,  T("suomi")},
     {FORCE(English1),    kDesign,  T("englanti")},
     {FORCE(NewGame1),    kDesign,  T("Uusi peli")},
+    {FORCE(walkForward), kDesign,  T("Liiku eteen")},
+    {FORCE(turnLeft),    kDesign,  T("Käänny vastapäivään")},
+    {FORCE(turnRight),   kDesign,  T("Käänny myötäpäivään")},
+    {FORCE(walkBackward), kDesign, T("Liiku takaperin")},
+    {FORCE(acidButton),  kDesign,  T("Happo")},
+    {FORCE(mineButton),  kDesign,  T("Miina")},
+    {FORCE(spaceButton), kDesign,  T("Välilyönti")},
+    {FORCE(newGameButton), kDesign, T("Uusi peli")},
     {FORCE(ExitGame1),   kDesign,  T("Sulje")},
     {FORCE(HowtoPlay1),  T("How To Play"), T("Peliohjeet")},
     {FORCE(About1),      kDesign,  T("Tietoja...")},
@@ -116,6 +124,7 @@ const Row kTexts[] = {
     {FORCE(WindowSize1), kDesign,  T("Ikkunan koko")},
     {FORCE(sizeFull),    kDesign,  T("Koko näyttö")},
     {FORCE(Sound1),      kDesign,  T("Äänet")},
+    {FORCE(ClearColours1), kDesign, T("Selkeät värit")},
 };
 // clang-format on
 

@@ -254,8 +254,8 @@ void BuildLevel(Game& g, const Layout& L) {
     gs.game_on = true;
     gs.level = static_cast<std::uint8_t>(L.level);
 
-    // p1 is the picture of the ant facing north.
-    f.mies.CopyPicture(*store.p[1]);
+    // Picture 1 is the ant facing north, in the colours in force.
+    f.mies.CopyPicture(*gs.player_pic[1]);
     f.mies.Tag = sotilas::kNorth;
 
     // Every cloud grows from its first picture again.

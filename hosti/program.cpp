@@ -1,5 +1,6 @@
 #include <array>
 
+#include "hosti/colours.h"
 #include "hosti/critters.h"
 #include "hosti/frame.h"
 #include "hosti/game.h"
@@ -45,6 +46,7 @@ void BindHandlers(Game& g) {
     f.size3x.OnClick = [&g] { WindowSizeClick(g, 3); };
     f.sizeFull.OnClick = [&g] { sizeFullClick(g); };
     f.Sound1.OnClick = [&g] { Sound1Click(g); };
+    f.ClearColours1.OnClick = [&g] { ClearColours1Click(g); };
     f.HowtoPlay1.OnClick = [&g] { HowtoPlay1Click(g); };
     f.About1.OnClick = [&g] { About1Click(g); };
 

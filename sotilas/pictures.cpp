@@ -113,6 +113,25 @@ constexpr std::array kPictures = std::to_array<ui::Picture>({
     {"help_down", 28, 28, Opaque},
     {"help_right", 28, 28, Opaque},
     {"about_icon", 32, 32, Masked},
+    // the player's pictures in clear colours, for Options > Clear Colours
+    {"clear/p1", 32, 32, Masked},
+    {"clear/p2", 32, 32, Masked},
+    {"clear/p3", 32, 32, Masked},
+    {"clear/p4", 32, 32, Masked},
+    {"clear/p5", 32, 32, Masked},
+    {"clear/p6", 32, 32, Masked},
+    {"clear/p7", 32, 32, Masked},
+    {"clear/p8", 32, 32, Masked},
+    {"clear/p9", 32, 32, Masked},
+    {"clear/p10", 32, 32, Masked},
+    {"clear/p11", 32, 32, Masked},
+    {"clear/p12", 32, 32, Masked},
+    {"clear/p13", 32, 32, Masked},
+    {"clear/p14", 32, 32, Masked},
+    {"clear/p15", 32, 32, Masked},
+    {"clear/p16", 32, 32, Masked},
+    {"clear/hahmo_death", 32, 32, Masked},
+    {"clear/Image1", 32, 32, Masked},
 });
 // clang-format on
 

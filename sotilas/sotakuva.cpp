@@ -37,6 +37,7 @@ Tsotakuva::Tsotakuva() {
     }
     for (int k = 1; k <= 16; ++k) {
         p[k] = &Get(Numbered("p", k));
+        clear_p[k] = &Get(Numbered("clear/p", k));
         s[k] = &Get(Numbered("s", k));
     }
     for (int k = 1; k <= 9; ++k)

@@ -20,14 +20,15 @@ struct Tsotakuva : ui::Window {
     // is a programming error caught by the tests.
     const ui::Sprite& Get(std::string_view name) const;
 
-    std::array<const ui::Sprite*, 17> p{};      // p1..p16, the red ant by direction picture
-    std::array<const ui::Sprite*, 17> s{};      // s1..s16, the brown ant
-    std::array<const ui::Sprite*, 10> tox{};    // tox1..tox9, the poison cloud
-    std::array<const ui::Sprite*, 4> koppis{};  // koppis1..koppis3, the walking beetle
+    std::array<const ui::Sprite*, 17> p{};        // p1..p16, the red ant by direction picture
+    std::array<const ui::Sprite*, 17> clear_p{};  // clear/p1..clear/p16, in clear colours
+    std::array<const ui::Sprite*, 17> s{};        // s1..s16, the brown ant
+    std::array<const ui::Sprite*, 10> tox{};      // tox1..tox9, the poison cloud
+    std::array<const ui::Sprite*, 4> koppis{};    // koppis1..koppis3, the walking beetle
     const ui::Sprite* soker = nullptr;
 
   private:
-    std::array<ui::Sprite, 110> store_;
+    std::array<ui::Sprite, 128> store_;
     std::size_t count_ = 0;
 };
 

@@ -122,9 +122,9 @@ Bank::Bank() {
     }
 }
 
-int Bank::Find(std::string_view name) const {
-    for (std::size_t i = 0; i < effects_.size(); ++i) {
-        if (effects_[i].name == name) return static_cast<int>(i);
+int EffectId(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(kRecipes); ++i) {
+        if (name == kRecipes[i].name) return static_cast<int>(i);
     }
     return -1;
 }

@@ -28,6 +28,8 @@ struct Recipe {
 
 // Every effect, in the order of their ids.
 std::span<const Recipe> Recipes();
+// The id of the effect of that name (a cue's name), or -1.
+int EffectId(std::string_view name);
 
 struct Effect {
     std::string_view name;
@@ -45,7 +47,7 @@ class Bank {
     std::size_t size() const { return effects_.size(); }
     const Effect& operator[](std::size_t id) const { return effects_[id]; }
     // The id of the effect of that name, or -1.
-    int Find(std::string_view name) const;
+    int Find(std::string_view name) const { return EffectId(name); }
     // FNV-1a over every table in id order: one number that says the effects are the same.
     std::uint32_t Hash() const;
     std::size_t Bytes() const;

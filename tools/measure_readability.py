@@ -28,7 +28,7 @@ def run(build):
 
 
 TEXT = re.compile(r"^level (\d) (death|win) (en|fi) (\S+)\s+text\s+([\d.]+):1\s+tenth\s+"
-                  r"([\d.]+):1\s+details\s+([\d.]+):1(\s+\(thin\))?")
+                  r"([\d.]+):1\s+details\s+([\d.]+):1.*?(\(thin\))?$")
 # the labels drawn in black on levels 2 to 5: the two counters
 BLACK = {"ammutut", "pullot"}
 

@@ -253,12 +253,43 @@ void BuildCues(W& w, std::span<const CueRow<W>> rows) {
     }
 }
 
-// The caption a table gives the element, menu item or window of that name; null when the
-// tables give it none.
+template <typename W>
+struct ControlRow {
+    Control& (*control)(W&) = nullptr;
+    const char* name = nullptr;
+    const char* caption = nullptr;
+    const char* keyName = "";
+    int key = 0;
+    ControlPlace place = ControlPlace::Action;
+    bool whileAsked = false;
+    MenuItem& (*command)(W&) = nullptr;
+};
+
+template <typename W>
+void BuildControls(W& w, std::span<const ControlRow<W>> rows) {
+    for (const ControlRow<W>& row : rows) {
+        Control& c = row.control(w);
+        c.Name = row.name;
+        c.Caption = row.caption;
+        c.keyName = row.keyName;
+        c.key = row.key;
+        c.place = row.place;
+        c.whileAsked = row.whileAsked;
+        c.command = row.command != nullptr ? &row.command(w) : nullptr;
+        w.controls.push_back(&c);
+    }
+}
+
+// The caption a table gives the element, menu item, control or window of that name; null when
+// the tables give it none.
 template <typename W>
 const char* DesignCaption(const WindowLook& window, std::span<const Row<W>> rows,
-                          std::span<const MenuRow<W>> menu, std::string_view name) {
+                          std::span<const MenuRow<W>> menu, std::string_view name,
+                          std::span<const ControlRow<W>> controls = {}) {
     if (name == window.name) return window.caption;
+    for (const ControlRow<W>& row : controls) {
+        if (name == row.name) return row.caption;
+    }
     for (const Row<W>& row : rows) {
         if (row.place == nullptr && row.caption != nullptr && name == row.name) return row.caption;
     }
@@ -286,3 +317,4 @@ const char* DesignCaption(const WindowLook& window, std::span<const Row<W>> rows
 #define UI_ITEM(member) +[](Catalogued& w) -> ::ui::MenuItem& { return w.member; }
 #define UI_TIMER(member) +[](Catalogued& w) -> ::ui::Timer& { return w.member; }
 #define UI_CUE(member) +[](Catalogued& w) -> ::ui::Cue& { return w.member; }
+#define UI_CONTROL(member) +[](Catalogued& w) -> ::ui::Control& { return w.member; }

@@ -177,6 +177,22 @@ struct MenuItem {
     }
 };
 
+// A button a shell without a keyboard (a touch screen) offers for a key of the game: on the
+// direction pad or among the actions. A finger on it holds the key, or, where the key is a
+// menu's shortcut, a tap on it clicks that item. One that answers a text shows only while a
+// label on show asks for its key.
+enum class ControlPlace { Up, Left, Right, Down, Action };
+
+struct Control {
+    std::string Name;
+    std::string Caption;  // UTF-8: what it says, or on the pad the name of what it does
+    std::string keyName;  // the key's name on the keyboard, said under the caption, or empty
+    int key = 0;          // the virtual key
+    ControlPlace place = ControlPlace::Action;
+    bool whileAsked = false;
+    MenuItem* command = nullptr;  // the item a tap clicks, in place of holding the key
+};
+
 // A window of the game: its client area, its elements in drawing order, its menu bar and
 // its handlers. The shell shows it and calls the handlers; the game fills them in.
 struct Window {
@@ -205,6 +221,7 @@ struct Window {
     std::vector<MenuItem*> menu;     // the menu bar, empty for windows without one
     std::vector<Timer*> timers;
     std::vector<Cue*> cues;
+    std::vector<Control*> controls;  // in the order a touch screen lays them out
 
     std::function<void(int key)> OnKeyDown;
     std::function<void(int key)> OnKeyUp;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "built_level.h"
 #include "hosti/keys.h"
 #include "program_fixture.h"
 
@@ -16,16 +17,6 @@ using hosti::VK_CONTROL;
 using hosti::VK_SHIFT;
 using hosti::VK_SPACE;
 using testing_support::Program;
-
-struct LevelFacts {
-    int total;
-    const char* mines;
-    int start_left, start_top;
-};
-constexpr LevelFacts kLevels[6] = {
-    {0, "", 0, 0},         {30, "x 3", 248, 352}, {40, "x 2", 248, 352},
-    {50, "x 1", 268, 352}, {60, "x 0", 248, 352}, {70, "x 3", 248, 235},
-};
 
 // Puts the first live enemy where the drop in flight (or the one about to be spat) is next.
 void PutEnemyInTheWay(Program& p) {
@@ -71,10 +62,12 @@ TEST(AllLevels, NewGameThroughFiveLevelsToTheEnd) {
     int expected_health = 90;
     for (int level = 1; level <= 5; ++level) {
         SCOPED_TRACE(testing::Message() << "level " << level);
-        const LevelFacts& facts = kLevels[level];
+        // Each level as its own builder lays it out on a fresh start: nothing of the levels
+        // before (kills, mines, the ant's place) carries over, but the health.
+        const testing_support::BuiltLevel facts = testing_support::Built(level);
         ASSERT_EQ(gs.level, level);
         ASSERT_TRUE(gs.game_on);
-        EXPECT_EQ(gs.enemies_total, facts.total);
+        EXPECT_EQ(gs.enemies_total, facts.enemies_total);
         EXPECT_EQ(f.pullot.Caption, facts.mines);
         EXPECT_EQ(f.kesto.Width, expected_health);
         EXPECT_EQ(f.Shape1.Width, expected_health);
@@ -87,15 +80,15 @@ TEST(AllLevels, NewGameThroughFiveLevelsToTheEnd) {
         EXPECT_EQ(gs.mines_dropped, level != 4 ? 1 : 0);
         EXPECT_EQ(f.pullo[1].Visible, level != 4);
 
-        const int frames = ClearLevel(p, 20 * facts.total);
+        const int frames = ClearLevel(p, 20 * facts.enemies_total);
         SCOPED_TRACE(testing::Message() << "frames " << frames << ", kills " << gs.kills);
         ASSERT_TRUE(f.etene.Visible) << "level not cleared";
         EXPECT_TRUE(gs.game_on);
-        EXPECT_EQ(gs.kills, facts.total);
-        EXPECT_EQ(gs.enemies_spawned, facts.total);
-        EXPECT_EQ(f.ammutut.Caption, "x " + std::to_string(facts.total));
+        EXPECT_EQ(gs.kills, facts.enemies_total);
+        EXPECT_EQ(gs.enemies_spawned, facts.enemies_total);
+        EXPECT_EQ(f.ammutut.Caption, "x " + std::to_string(facts.enemies_total));
         EXPECT_EQ(f.voitetut.Caption, "You just beat the whole local ant population (" +
-                                          std::to_string(facts.total) + " ants)");
+                                          std::to_string(facts.enemies_total) + " ants)");
         EXPECT_EQ(f.peli_aika.Caption, "It took " + std::to_string(gs.level_seconds) + " seconds");
         EXPECT_EQ(f.ylennys.Caption, "Your military rank: " + f.arvo_nimi.Caption);
         if (level >= 4) {

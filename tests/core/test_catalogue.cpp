@@ -57,9 +57,9 @@ TEST(DesignCaptions, EveryDesignCaptionIsFoundUnderItsName) {
     hosti::TForce force;
     helpp::Thelppi help;
     aboutt::Taboutti about;
-    // 13 labels and 30 menu items besides the two separators; 17 labels and a button; 6 labels
+    // 13 labels and 31 menu items besides the two separators; 17 labels and a button; 6 labels
     // and a button.
-    EXPECT_EQ(ExpectDesignCaptions(force, hosti::TForce::DesignCaption), 13 + 30);
+    EXPECT_EQ(ExpectDesignCaptions(force, hosti::TForce::DesignCaption), 13 + 31);
     EXPECT_EQ(ExpectDesignCaptions(help, helpp::Thelppi::DesignCaption), 17 + 1);
     EXPECT_EQ(ExpectDesignCaptions(about, aboutt::Taboutti::DesignCaption), 6 + 1);
     EXPECT_EQ(hosti::TForce::DesignCaption("no such element"), nullptr);

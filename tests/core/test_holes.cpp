@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "built_level.h"
 #include "hosti/holes.h"
 #include "open_field.h"
 
@@ -16,14 +17,13 @@ namespace {
 // stands clear of every hole.
 class Holes : public ::testing::Test, protected testing_support::OpenField {
   protected:
-    static constexpr std::array<std::array<int, 2>, 5> kHoleAt{
-        {{0, 0}, {72, 294}, {392, 304}, {344, 80}, {182, 184}}};
+    const testing_support::BuiltLevel level1 = testing_support::Built(1);
 
     void SetUp() override { DigHoles(); }
     void DigHoles() {
         Lay();
         for (int h = 1; h <= 4; ++h) {
-            f.kolo[h].SetBounds(kHoleAt[h][0], kHoleAt[h][1], 25, 25);
+            f.kolo[h].SetBounds(level1.holes[h].left, level1.holes[h].top, 25, 25);
             f.kolo[h].Visible = true;
         }
         gs.enemies_spawned = 0;

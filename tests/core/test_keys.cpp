@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "built_level.h"
 #include "hosti/keys.h"
 #include "hosti/kills.h"
 #include "hosti/levels.h"
@@ -26,27 +27,18 @@ using testing_support::Snapshot;
 
 constexpr int kAllKeys[] = {VK_SPACE, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_CONTROL, VK_SHIFT, 65};
 
-// Where each level puts the player and its first hole: enough to tell the levels apart.
-struct Start {
-    int mies_left, mies_top, kolo_left, kolo_top;
-};
-constexpr Start kStart[7] = {{},
-                             {248, 352, 72, 294},
-                             {248, 352, 212, 100},
-                             {268, 352, 8, 248},
-                             {248, 352, 312, 184},
-                             {248, 235, 92, 316},
-                             {}};
-
 void ExpectLevelBuilt(Program& p, int level) {
     EXPECT_EQ(p.gs().level, level);
     EXPECT_TRUE(p.gs().game_on);
     EXPECT_EQ(p.gs().enemy_base_mode, 1);
     EXPECT_TRUE(p.f().mies.Visible);
-    EXPECT_EQ(p.f().mies.Left, kStart[level].mies_left);
-    EXPECT_EQ(p.f().mies.Top, kStart[level].mies_top);
-    EXPECT_EQ(p.f().kolo[1].Left, kStart[level].kolo_left);
-    EXPECT_EQ(p.f().kolo[1].Top, kStart[level].kolo_top);
+    // Where the level's own builder puts the player and the first hole: enough to tell the
+    // levels apart.
+    const testing_support::BuiltLevel built = testing_support::Built(level);
+    EXPECT_EQ(p.f().mies.Left, built.start_left);
+    EXPECT_EQ(p.f().mies.Top, built.start_top);
+    EXPECT_EQ(p.f().kolo[1].Left, built.holes[1].left);
+    EXPECT_EQ(p.f().kolo[1].Top, built.holes[1].top);
     EXPECT_EQ(p.gs().enemies_spawned, 0);
 }
 

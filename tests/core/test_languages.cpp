@@ -55,6 +55,8 @@ const Row kRows[] = {
     {"About caption", AT(aboutti), "About: TASSIK", "About: TASSIK", "Tietoja: TASSIK"},
     {"About Label6", AT(aboutti.Label6), "Version: 1.0", "Version: 1.0", "Versio: 1.0"},
     {"About Label4", AT(aboutti.Label4), "the Tassik team,", "the Tassik team,", "the Tassik team"},
+    {"About Label1", AT(aboutti.Label1), "TASSIK", "TASSIK", nullptr},
+    {"About Label5", AT(aboutti.Label5), "Made in Finland", "Made in Finland", nullptr},
     {"Help Label17", AT(helppi.Label17),
      "Your mission is to help your red ant to escape form the hostile brown ants territory. The "
      "brown ants will bite if they catch you. You are allowed to enter to the next territory when "

@@ -19,11 +19,13 @@ namespace colors = ui::colors;
 
 // One element as the window's design gives it. Auto-size labels are given only a position (the
 // shell measures their text); a right-aligned one is given its right edge in `width`'s place.
+// The labels' texts, in both languages, are held in test_languages.cpp: here only where and
+// how a label shows its text.
 struct Design {
     const char* name;
     ElementKind kind;
     int left, top, width, height;  // width/height 0: measured by the shell
-    const char* content;           // caption, picture name, or null
+    const char* content;           // picture name or button caption, or null
     ui::Color color;               // label font, bar fill
     Align align = Align::Left;
     bool fixed = false;  // a label of fixed size that breaks its text into lines
@@ -60,7 +62,7 @@ void ExpectDesign(const ui::Window& w, const std::vector<Design>& design) {
             }
             case ElementKind::Label: {
                 const auto& l = static_cast<const ui::Label&>(e);
-                EXPECT_EQ(l.Caption, d.content);
+                EXPECT_NE(l.Caption, "");
                 EXPECT_EQ(l.font.color, d.color);
                 EXPECT_EQ(l.font.face, ui::Font::Face::System);
                 EXPECT_EQ(l.font.pixelHeight, 13);
@@ -90,15 +92,13 @@ TEST(SmallWindows, CaptionPlaceAndSize) {
     aboutt::Taboutti about;
     struct Row {
         const ui::Window* w;
-        const char* caption;
         int client_width, client_height, screen_left, screen_top;
     } const rows[] = {
-        {&help, "How To Play", 505, 425, 88, 70},
-        {&about, "About: TASSIK", 230, 162, 188, 361},
+        {&help, 505, 425, 88, 70},
+        {&about, 230, 162, 188, 361},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.caption);
-        EXPECT_EQ(r.w->Caption, r.caption);
+        SCOPED_TRACE(r.w->Name);
         EXPECT_EQ(r.w->ClientWidth, r.client_width);
         EXPECT_EQ(r.w->ClientHeight, r.client_height);
         EXPECT_EQ(r.w->ScreenLeft, r.screen_left);
@@ -116,41 +116,35 @@ TEST(HowToPlay, EveryElementAtItsPlaceInDrawingOrder) {
     // clang-format off
     const std::vector<Design> design = {
         {"Shape4", B, 8, 8, 489, 81, nullptr, White},
-        {"Label17", L, 16, 16, 449, 65,
-         "Your mission is to help your red ant to escape form the hostile brown ants territory. The "
-         "brown ants will bite if they catch you. You are allowed to enter to the next territory "
-         "when you have eliminated all the enemies.", Black, Align::Left, true},
-        {"Label1", L, 8, 88, 0, 0, "Keyboard controls:", Black},
+        {"Label17", L, 16, 16, 449, 65, nullptr, Black, Align::Left, true},
+        {"Label1", L, 8, 88, 0, 0, nullptr, Black},
         {"Shape5", B, 8, 104, 489, 137, nullptr, White},
         {"Image5", S, 16, 128, 32, 28, "help_shift", Black},
-        {"Label11", L, 56, 128, 0, 0, "(shift key) Drop an insecticide mine", Maroon},
-        {"Label16", L, 56, 144, 0, 0, "Explodes when stepped on", Maroon},
+        {"Label11", L, 56, 128, 0, 0, nullptr, Maroon},
+        {"Label16", L, 56, 144, 0, 0, nullptr, Maroon},
         {"Image6", S, 16, 168, 32, 28, "help_ctrl", Black},
-        {"Label10", L, 56, 168, 121, 33, "Spit acid", Maroon, Align::Left, true},
-        {"Label3", L, 320, 104, 57, 33, "move forward", Maroon, Align::Center, true},
+        {"Label10", L, 56, 168, 121, 33, nullptr, Maroon, Align::Left, true},
+        {"Label3", L, 320, 104, 57, 33, nullptr, Maroon, Align::Center, true},
         {"Image3", S, 336, 136, 28, 28, "help_up", Black},
-        {"Label9", L, 208, 160, 89, 33, "rotate anticlockwise", Maroon, Align::Right, true},
+        {"Label9", L, 208, 160, 89, 33, nullptr, Maroon, Align::Right, true},
         {"Image1", S, 304, 168, 28, 28, "help_left", Black},
         {"Image4", S, 336, 168, 28, 28, "help_down", Black},
         {"Image2", S, 368, 168, 28, 28, "help_right", Black},
-        {"Label4", L, 400, 160, 93, 33, "rotate clockwise", Maroon, Align::Left, true},
-        {"Label8", L, 312, 200, 81, 33, "move backwards", Maroon, Align::Center, true},
-        {"Label2", L, 8, 240, 0, 0, "Status information:", Black},
+        {"Label4", L, 400, 160, 93, 33, nullptr, Maroon, Align::Left, true},
+        {"Label8", L, 312, 200, 81, 33, nullptr, Maroon, Align::Center, true},
+        {"Label2", L, 8, 240, 0, 0, nullptr, Black},
         {"Shape2", B, 8, 256, 489, 41, nullptr, White},
-        {"Label13", L, 0, 264, 0, 0, "Ants killed:", Maroon, Align::Right, false, 97},
+        {"Label13", L, 0, 264, 0, 0, nullptr, Maroon, Align::Right, false, 97},
         {"Image7", S, 96, 263, 25, 25, "Image1", Black},
-        {"ammutut", L, 128, 272, 0, 0, "x 24", Black},
-        {"Label14", L, 163, 264, 110, 33, "Insecticide mine:", Maroon, Align::Right, true},
+        {"ammutut", L, 128, 272, 0, 0, nullptr, Black},
+        {"Label14", L, 163, 264, 110, 33, nullptr, Maroon, Align::Right, true},
         {"Image8", S, 280, 264, 11, 24, "Image2", Black},
-        {"pullot", L, 296, 272, 0, 0, "x 3", Black},
-        {"Label15", L, 0, 264, 0, 0, "Health:", Maroon, Align::Right, false, 393},
+        {"pullot", L, 296, 272, 0, 0, nullptr, Black},
+        {"Label15", L, 0, 264, 0, 0, nullptr, Maroon, Align::Right, false, 393},
         {"Shape1", B, 400, 268, 89, 4, nullptr, Maroon},
         {"kesto", B, 400, 268, 73, 4, nullptr, Red},
-        {"Label5", L, 8, 304, 0, 0, "IMPORTANT:", Red},
-        {"Label7", L, 8, 320, 489, 65,
-         "This game is designed for PC's which are equipped with Pentium processor and Windows 95 "
-         "operating system. The game requires at least 256 colors in order to show graphics "
-         "correctly. Any other configuration is NOT supported.", Black, Align::Left, true},
+        {"Label5", L, 8, 304, 0, 0, nullptr, Red},
+        {"Label7", L, 8, 320, 489, 65, nullptr, Black, Align::Left, true},
         {"Button1", ElementKind::Button, 192, 392, 81, 25, "OK", Black},
     };
     // clang-format on
@@ -172,12 +166,12 @@ TEST(About, EveryElementAtItsPlaceInDrawingOrder) {
     const std::vector<Design> design = {
         {"Shape1", B, 8, 8, 32, 32, nullptr, White},
         {"Image1", S, 8, 8, 32, 32, "about_icon", Black},
-        {"Label1", L, 48, 8, 0, 0, "TASSIK", Black},
-        {"Label6", L, 48, 24, 0, 0, "Version: 1.0", Black},
-        {"Label2", L, 48, 40, 0, 0, "April 1998", Black},
-        {"Label3", L, 8, 64, 0, 0, "Programming and graphics by ", Black},
-        {"Label4", L, 8, 80, 0, 0, "the Tassik team,", Black},
-        {"Label5", L, 8, 104, 0, 0, "Made in Finland", Black},
+        {"Label1", L, 48, 8, 0, 0, nullptr, Black},
+        {"Label6", L, 48, 24, 0, 0, nullptr, Black},
+        {"Label2", L, 48, 40, 0, 0, nullptr, Black},
+        {"Label3", L, 8, 64, 0, 0, nullptr, Black},
+        {"Label4", L, 8, 80, 0, 0, nullptr, Black},
+        {"Label5", L, 8, 104, 0, 0, nullptr, Black},
         {"Button1", ElementKind::Button, 72, 128, 81, 25, "OK", Black},
     };
     ExpectDesign(w, design);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "sotilas/pictures.h"
+#include "tests/core/built_level.h"
 
 namespace {
 
@@ -44,7 +45,9 @@ QSize SubjectBox(std::string_view name) {
         {"ant43", {15, 15}},       {"pullo1", {6, 6}},   {"soker", {10, 9}},  {"bee1", {29, 21}},
         {"Image1", {25, 25}},      {"Image2", {11, 24}},
     };
-    const std::string n(name);
+    // The second set of the player's pictures keeps the boxes of the first.
+    std::string n(name);
+    if (n.starts_with("clear/")) n.erase(0, 6);
     if (auto it = boxes.find(n); it != boxes.end()) return it->second;
     if (n.size() >= 2 && (n[0] == 'p' || n[0] == 's') &&
         std::isdigit(static_cast<unsigned char>(n[1]))) {
@@ -148,7 +151,7 @@ double FacingDegrees(const QImage& img) {
 }
 
 TEST(Assets, AntsFaceTheDirectionOfTheirNumber) {
-    for (const char* set : {"p", "s"}) {
+    for (const char* set : {"p", "s", "clear/p"}) {
         for (int k = 1; k <= 16; ++k) {
             const std::string name = set + std::to_string(k);
             SCOPED_TRACE(name);
@@ -255,31 +258,37 @@ TEST(Assets, GroundTilesHaveNoSpeckThatShowsTheirPeriod) {
 // the ground beneath every one of them must be the same, or a square of other ground frames
 // the picture at the others.
 TEST(Assets, HolesSharingAPictureLieOnTheSameGround) {
+    // The levels whose ground is one tile all over, and the picture that serves several of
+    // their holes; where the holes lie is the level builder's say. (The bathroom tiles and
+    // the bricks are patterns the holes' places do not fit anyway.)
     struct Case {
+        int level;
         const char* hole;
-        const char* tile;
-        std::vector<QPoint> at;  // on the field; every tile beneath them is `tile`
     };
-    // the bathroom tiles and the bricks are patterns the holes' places do not fit anyway
-    const Case cases[] = {
-        {"kolo7", "maa3", {{328, 40}, {8, 248}, {480, 272}, {232, 352}}},
-        {"kolo01", "maa1", {{212, 100}, {288, 326}}},
-    };
-    for (const Case& c : cases) {
+    for (const Case& c : {Case{3, "kolo7"}, Case{2, "kolo01"}}) {
         SCOPED_TRACE(c.hole);
-        const QImage tile = Load(c.tile).convertToFormat(QImage::Format_RGB32);
+        const testing_support::BuiltLevel level = testing_support::Built(c.level);
+        std::vector<QPoint> places;
+        for (int h = 1; h <= 4; ++h) {
+            if (level.holes[h].picture == c.hole)
+                places.emplace_back(level.holes[h].left, level.holes[h].top);
+        }
+        ASSERT_GE(places.size(), 2u);
+        for (int k = 2; k <= 12; ++k)
+            ASSERT_EQ(level.tiles[k], level.tiles[1]) << "ground" << k;
+        const QImage tile = Load(level.tiles[1]).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(tile.size(), QSize(128, 128));
         auto under = [&](QPoint at, int x, int y) {
             return tile.pixel((at.x() + x) % 128, (at.y() + y) % 128);
         };
-        for (QPoint at : c.at) {
+        for (QPoint here : places) {
             int differ = 0;
             for (int y = 0; y < 25; ++y) {
                 for (int x = 0; x < 25; ++x)
-                    differ += under(at, x, y) != under(c.at.front(), x, y);
+                    differ += under(here, x, y) != under(places.front(), x, y);
             }
             // the odd pixel where two holes' grounds touch may differ, no more
-            EXPECT_LE(differ, 2) << "at " << at.x() << "," << at.y();
+            EXPECT_LE(differ, 2) << "at " << here.x() << "," << here.y();
         }
     }
 }

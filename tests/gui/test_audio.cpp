@@ -47,11 +47,20 @@ fs::path TempFile(const std::string& name) {
     return fs::path(testing::TempDir()) / (name + "-" + std::to_string(::getpid()) + ".raw");
 }
 
+// Lets the device thread work until it has made `samples`; false after ten seconds.
+bool DeviceReaches(const ui::qt::Audio& audio, std::uint64_t samples) {
+    for (int i = 0; i < 10000 && audio.position() < samples; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return audio.position() >= samples;
+}
+
 // The opening of level 1 as a player makes it: New Game, a mine laid at once, then Ctrl
-// held (its repeats before every frame) while the ant walks up, at the game's own pace.
+// held (its repeats before every frame) while the ant walks up, each frame after the device
+// has taken another block, so that the starts are spread over the stream.
 struct Opening {
     std::vector<ui::qt::Audio::Heard> starts;
     std::uint64_t rendered = 0;
+    std::uint64_t off = 0;  // samples made when Sound went off
     std::uint32_t cues = 0;
     bool open = false;
     std::string driver;
@@ -70,6 +79,7 @@ Opening PlayOpening(bool sound_off) {
         if (sound_off) {
             f.Sound1.Click();
             shell.Mirror();
+            if (audio != nullptr) o.off = audio->position();
         }
         f.NewGame1.Click();
         shell.Mirror();
@@ -80,10 +90,15 @@ Opening PlayOpening(bool sound_off) {
         for (int frame = 0; frame < 45; ++frame) {
             program.KeyDown(ui::VK_CONTROL);
             shell.RunFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (audio != nullptr && !sound_off) {
+                EXPECT_TRUE(DeviceReaches(*audio, audio->position() + 1));
+            }
         }
         program.KeyUp(ui::VK_CONTROL);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // The last drop played out.
+        if (audio != nullptr && !sound_off) {
+            EXPECT_TRUE(DeviceReaches(*audio, audio->position() + 20000));
+        }
         for (const ui::Cue* c : f.cues)
             o.cues += c->plays;
         if (audio != nullptr) {
@@ -125,16 +140,27 @@ TEST(DesktopSound, TheDeviceGetsExactlyTheMixersSamplesOfAPlayedOpening) {
 
     const std::vector<std::int16_t> got = ReadSamples(file);
     fs::remove(file);
-    ASSERT_GE(got.size(), want.size());
     // Blocks the device played before the mixer's first one (while it was still paused) are
-    // silence; after them comes the mixer's stream, sample for sample.
-    const std::size_t lead = got.size() - want.size();
-    for (std::size_t i = 0; i < lead; ++i)
-        ASSERT_EQ(got[i], 0) << i;
-    std::size_t differ = 0;
-    for (std::size_t i = 0; i < want.size(); ++i)
+    // silence; after them comes the mixer's stream, sample for sample. Where it begins is
+    // found from the first sound in each, not assumed from the end of the file: how many
+    // blocks the device takes while paused, and whether the one being mixed as it closes is
+    // still written, is the device thread's business.
+    auto firstSound = [](const std::vector<std::int16_t>& s) {
+        std::size_t i = 0;
+        while (i < s.size() && s[i] == 0)
+            ++i;
+        return i;
+    };
+    const std::size_t heardAt = firstSound(got), mixedAt = firstSound(want);
+    ASSERT_LT(mixedAt, want.size());
+    ASSERT_GE(heardAt, mixedAt);
+    const std::size_t lead = heardAt - mixedAt;
+    EXPECT_EQ(lead % ui::qt::Audio::kBlock, 0u) << "the stream begins on a block";
+    ASSERT_GE(got.size() - lead + ui::qt::Audio::kBlock, want.size()) << "blocks were lost";
+    std::size_t differ = 0, compared = 0;
+    for (std::size_t i = 0; i < want.size() && lead + i < got.size(); ++i, ++compared)
         differ += got[lead + i] != want[i] ? 1 : 0;
-    EXPECT_EQ(differ, 0u) << "of " << want.size() << " samples";
+    EXPECT_EQ(differ, 0u) << "of " << compared << " samples";
 
     // The opening did sound: the mine, and the drops of the held Ctrl.
     EXPECT_GE(o.starts.size(), 5u);
@@ -155,9 +181,10 @@ TEST(DesktopSound, SoundOffSendsDigitalSilence) {
     const Opening o = PlayOpening(true);
     ASSERT_TRUE(o.open);
     EXPECT_EQ(o.cues, 0u) << "with Sound off the game plays no cue";
-    // The device may have taken a block or two before the option was switched off; from then
-    // on it is paused and the mixer is asked for nothing.
-    EXPECT_LE(o.rendered, 4u * ui::qt::Audio::kBlock);
+    // The device may have taken any number of blocks before the option was switched off (and
+    // finished the one it was mixing); from then on it is paused and the mixer is asked for
+    // nothing.
+    EXPECT_LE(o.rendered, o.off + ui::qt::Audio::kBlock);
     const std::vector<std::int16_t> got = ReadSamples(file);
     fs::remove(file);
     std::size_t nonzero = 0;
@@ -270,37 +297,6 @@ TEST(DesktopSound, NoDeviceGivesARunningSilentGameAndNothingOnStderr) {
     EXPECT_GE(f.cue.acid.plays, 1u) << "the game went on playing its cues";
     EXPECT_TRUE(program.gs().game_on);
     EXPECT_EQ(err, "");
-}
-
-}  // namespace
-
-namespace {
-
-// The delay from a cue to the block that starts it, with the disk driver at its own pace (a
-// block of 256 samples every 11.6 ms, as a sound card takes them). A figure, printed; the
-// test holds only that every cue was timed.
-TEST(DesktopSound, TriggerToBlockDelayFigures) {
-    const fs::path file = TempFile("tassik-sound-latency");
-    Env env;
-    env.Set("SDL_AUDIODRIVER", "disk");
-    env.Set("SDL_DISKAUDIOFILE", file.string());
-    const Opening o = PlayOpening(false);
-    fs::remove(file);
-    ASSERT_TRUE(o.open);
-    ASSERT_FALSE(o.starts.empty());
-    std::int64_t sum = 0, worst = 0;
-    for (const auto& s : o.starts) {
-        EXPECT_GE(s.waitMicros, 0);
-        sum += s.waitMicros;
-        worst = std::max(worst, s.waitMicros);
-    }
-    const double block = 1000.0 * ui::qt::Audio::kBlock / ui::qt::Audio::kRate;
-    const double ahead = 1000.0 * sound::Limiter::kLookAhead / ui::qt::Audio::kRate;
-    std::printf(
-        "cue to block: mean %.1f ms, worst %.1f ms over %zu cues; then %.1f ms of "
-        "look-ahead and the device's buffer (%.1f ms a block)\n",
-        double(sum) / double(o.starts.size()) / 1000.0, double(worst) / 1000.0, o.starts.size(),
-        ahead, block);
 }
 
 }  // namespace

@@ -137,6 +137,7 @@ struct TextOnGround {
     double contrast;   // of the text against the median of what lies beneath its letters
     double brightest;  // against the lightest (dark text: darkest) tenth there
     double details;    // against the lightest (dark text: darkest) hundredth there
+    QRect word;        // the word with the lowest of these, for a look at what lies under it
 };
 
 // Every text the scene shows, each measured on its own over the ground and scenery beneath
@@ -195,7 +196,7 @@ std::vector<TextOnGround> MeasureTexts(Program& p, const std::string& scene) {
         const ui::Color c = t.label->font.color;
         const double text = Luminance(qRgb(c.r, c.g, c.b));
         const bool light = text > 0.5;
-        TextOnGround worst{scene + " " + t.name, t.thin, 99, 99, 99};
+        TextOnGround worst{scene + " " + t.name, t.thin, 99, 99, 99, {}};
         for (auto [left, right] : words) {
             std::vector<double> beneath;
             for (int y = letters.top(); y <= letters.bottom(); ++y) {
@@ -205,6 +206,11 @@ std::vector<TextOnGround> MeasureTexts(Program& p, const std::string& scene) {
             const double median = Percentile(beneath, 0.5);
             const double tenth = Percentile(beneath, light ? 0.9 : 0.1);
             const double extreme = Percentile(beneath, light ? 0.99 : 0.01);
+            const double lowest =
+                std::min({Contrast(text, median), Contrast(text, tenth), Contrast(text, extreme)});
+            if (worst.word.isEmpty() ||
+                lowest < std::min({worst.contrast, worst.brightest, worst.details}))
+                worst.word = QRect(QPoint(left, letters.top()), QPoint(right, letters.bottom()));
             worst.contrast = std::min(worst.contrast, Contrast(text, median));
             worst.brightest = std::min(worst.brightest, Contrast(text, tenth));
             worst.details = std::min(worst.details, Contrast(text, extreme));
@@ -275,12 +281,14 @@ bool Verbose() {
     return qEnvironmentVariableIsSet("TASSIK_READABILITY_FIGURES");
 }
 
-// White letters need at least 3:1 against the middle of what lies beneath them (and black
-// letters the same the other way), and nothing there may come near the letters' own
-// brightness: a mortar line or a highlight as light as the text breaks its letters up, so
-// the lightest hundredth beneath them keeps 2:1. Each word is held to it on its own.
+// The letters are small (13 to 17 pixels), so white letters need 4.5:1 against the middle of
+// what lies beneath them, and black letters the same the other way. Nothing there may come
+// near the letters' own brightness: a mortar line or a highlight as light as the text breaks
+// its letters up, so the lightest hundredth beneath them keeps 2:1, and beneath the thin
+// prompt lines, whose strokes are one pixel wide, the lightest tenth keeps 3:1. Each word is
+// held to it on its own.
 TEST(Readability, EveryTextStandsApartFromWhatLiesBeneathIt) {
-    constexpr double kText = 3.0, kDetails = 2.0;
+    constexpr double kText = 4.5, kThinLine = 3.0, kDetails = 2.0;
     for (int n = 1; n <= 5; ++n) {
         for (End end : {End::Death, End::Win}) {
             for (bool finnish : {false, true}) {
@@ -306,11 +314,16 @@ TEST(Readability, EveryTextStandsApartFromWhatLiesBeneathIt) {
                 EXPECT_GE(texts.size(), 6u) << scene;
                 for (const TextOnGround& t : texts) {
                     if (Verbose())
-                        std::printf("%-32s text %5.2f:1  tenth %5.2f:1  details %5.2f:1%s\n",
-                                    t.what.c_str(), t.contrast, t.brightest, t.details,
-                                    t.thin ? "  (thin)" : "");
+                        std::printf(
+                            "%-32s text %5.2f:1  tenth %5.2f:1  details %5.2f:1  "
+                            "lowest at %d,%d %dx%d%s\n",
+                            t.what.c_str(), t.contrast, t.brightest, t.details, t.word.x(),
+                            t.word.y(), t.word.width(), t.word.height(), t.thin ? "  (thin)" : "");
                     EXPECT_GE(t.contrast, kText) << t.what;
                     EXPECT_GE(t.details, kDetails) << t.what;
+                    if (t.thin) {
+                        EXPECT_GE(t.brightest, kThinLine) << t.what;
+                    }
                 }
             }
         }

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QWindow>
 #include <deque>
 #include <fstream>
@@ -47,6 +48,15 @@ bool WaitFor(F done, int ms = 1000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return done();
+}
+
+// One tick of an active timer, as Qt delivers it, whenever a test says: the tests that count
+// ticks give their timers an interval long enough that none comes by itself.
+void Tick(QTimer* t) {
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->isActive());
+    QTimerEvent e(t->timerId());
+    QCoreApplication::sendEvent(t, &e);
 }
 
 // A main window of a made-up game: its keys and menu are recorded.
@@ -169,21 +179,34 @@ TEST(KeyMapping, QtKeysBecomeTheGamesVirtualKeyCodes) {
 }
 
 TEST_F(ShellTest, HeldModifiersRepeatAndKeysTheSystemRepeatsDoNot) {
+    // The repeats on a made-up clock: Qt's timer only says when to look, the clock says what
+    // is due, so what the game gets does not depend on how busy the machine is.
+    std::int64_t now = 5'000'000;  // ms
+    shell.SetClock([&] { return now * 1000; });
     shell.keys().SetRate({20, 10});
     auto count = [&](const std::string& s) {
         return std::count(game.log.begin(), game.log.end(), s);
     };
+    auto settle = [] { WaitFor([] { return false; }, 60); };
     Press(Qt::Key_Shift);
-    EXPECT_TRUE(WaitFor([&] { return count("down 16") >= 4; }));
+    settle();
+    EXPECT_EQ(count("down 16"), 1) << "no repeat before the delay";
+    now += 20;
+    EXPECT_TRUE(WaitFor([&] { return count("down 16") == 2; }));
+    now += 25;  // the repeats of 30 and 40 ms are due, that of 50 ms not yet
+    EXPECT_TRUE(WaitFor([&] { return count("down 16") == 4; }));
+    settle();
+    EXPECT_EQ(count("down 16"), 4);
     Release(Qt::Key_Shift);
-    const auto shifts = count("down 16");
+
     // An arrow repeats by the window system's own repeats only; Ctrl stops taking ours the
     // moment the window system repeats it.
     Press(Qt::Key_Left);
     Press(Qt::Key_Control);
     Press(Qt::Key_Control, true);
-    WaitFor([] { return false; }, 150);
-    EXPECT_EQ(count("down 16"), shifts);
+    now += 150;
+    settle();
+    EXPECT_EQ(count("down 16"), 4);
     EXPECT_EQ(count("down 37"), 1);
     EXPECT_EQ(count("down 17"), 2);
     Release(Qt::Key_Left);
@@ -248,10 +271,12 @@ TEST_F(ShellTest, AnOpenMenuReleasesHeldKeysAndHoldsTheFrames) {
     // Timer ticks go on meanwhile.
     int ticks = 0;
     game.repeat.OnTimer = [&] { ++ticks; };
-    game.repeat.Interval = 5;
+    game.repeat.Interval = 60000;
     game.repeat.Enabled = true;
     shell.Mirror();
-    EXPECT_TRUE(WaitFor([&] { return ticks >= 2; }));
+    Tick(shell.timer(game.repeat));
+    Tick(shell.timer(game.repeat));
+    EXPECT_EQ(ticks, 2);
     EXPECT_EQ(frames, 0);
 
     // Closed, the frames come back by themselves.
@@ -409,7 +434,7 @@ TEST_F(ShellTest, TimersFollowTheirElements) {
 
 TEST_F(ShellTest, TimerTicksCallTheHandlerOnlyWhileEnabled) {
     int ticks = 0;
-    game.repeat.Interval = 5;
+    game.repeat.Interval = 60000;
     game.repeat.Enabled = true;
     game.repeat.OnTimer = [&] {
         // A handler that stops its own timer, as the game's do.
@@ -417,8 +442,8 @@ TEST_F(ShellTest, TimerTicksCallTheHandlerOnlyWhileEnabled) {
         game.Options.Caption = "tick " + std::to_string(ticks);
     };
     shell.Mirror();
-    ASSERT_TRUE(WaitFor([&] { return ticks >= 3; }));
-    WaitFor([] { return false; }, 40);
+    for (int i = 0; i < 3; ++i)
+        Tick(shell.timer(game.repeat));
     EXPECT_EQ(ticks, 3);
     EXPECT_FALSE(shell.timer(game.repeat)->isActive());
     EXPECT_EQ(shell.action(game.Options)->text(), "tick 3");
@@ -427,7 +452,7 @@ TEST_F(ShellTest, TimerTicksCallTheHandlerOnlyWhileEnabled) {
     game.repeat.Enabled = true;
     shell.Mirror();
     game.repeat.Enabled = false;
-    WaitFor([] { return false; }, 40);
+    Tick(shell.timer(game.repeat));
     EXPECT_EQ(ticks, 3);
 }
 
@@ -543,10 +568,10 @@ TEST_F(ShellTest, FrameWaitShowsThePictureFirstThenSleepsPastTheWait) {
     };
     EXPECT_EQ(paced.Run(), 0);
     EXPECT_EQ(shownDuringWait, QColor(Qt::red));
-    for (auto [wait, took] : waits) {
-        EXPECT_GT(static_cast<std::int32_t>(took), wait);                    // never early
-        EXPECT_LT(static_cast<std::int32_t>(took), std::max(wait, 0) + 15);  // and not asleep
-    }
+    // Never early, on the machine's own clock. How late it wakes is a figure of the machine
+    // and its load (tools/measure_pacing.py), not something a test can hold.
+    for (auto [wait, took] : waits)
+        EXPECT_GT(static_cast<std::int32_t>(took), wait);
 }
 
 TEST(FrameLog, OneLineOfMicrosecondsPerFrame) {

@@ -1,6 +1,7 @@
 """The page through axe-core's eyes (the vendored tests/web/vendor/axe.min.js, all of its rules
 that are not experimental): no violation on the title screen, with a menu and a submenu open,
-with How To Play or About open, with the on-screen controls, and in Finnish.
+with How To Play or About open, on a phone with How To Play scaled to fit and the Window Sizes
+greyed, with the on-screen controls, and in Finnish.
     python3 tests/web/test_access.py BUILD_WEB_FOLDER"""
 
 import os
@@ -57,6 +58,26 @@ class AccessTest(BrowserCase):
         about = page.eval("TassikPage.menuId('About...')")
         page.eval(f"Module._web_menu_click({about})")
         page.wait_for("document.querySelectorAll('.panel:not([hidden])').length === 2", 2)
+        self.assertEqual(self.violations(page), [])
+
+    def test_no_violation_on_a_phone_with_a_scaled_panel_and_greyed_sizes(self):
+        page = self.open(size=(375, 667), ratio=2, touch=True)
+        tap(page, "F1")
+        page.wait_for("TassikPage.openPanel() !== null", 2)
+        self.assertEqual(self.violations(page), [])
+        tap(page, "Escape")
+        page.wait_for("TassikPage.openPanel() === null", 2)
+        tap(page, "F10")
+        tap(page, "ArrowRight")
+        lit = "document.activeElement.querySelector('.text').textContent"
+        for _ in range(8):
+            if page.eval(lit) == "Window Size":
+                break
+            tap(page, "ArrowDown")
+        tap(page, "Enter")
+        self.assertEqual(page.eval("""[...document.querySelectorAll(
+            '#menus .open > .pop > .item > .row')]
+            .filter(r => r.getAttribute('aria-disabled') === 'true').length"""), 3)
         self.assertEqual(self.violations(page), [])
 
     def test_no_violation_with_touch_controls_and_in_finnish(self):

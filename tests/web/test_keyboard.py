@@ -142,7 +142,9 @@ class KeyboardTest(BrowserCase):
         for _ in range(6):
             tap(page, "ArrowDown")
             lit.append(self.focus(page)["text"])
-        self.assertEqual(lit[:4], ["Language", "Window Size", "Sound", "Game Speed"])
+        # From Game Speed down to the end of the menu and round to it again.
+        self.assertEqual(lit[:3], ["Language", "Window Size", "Sound"])
+        self.assertIn("Game Speed", lit)
         self.assertNotIn("Number of Ants", lit)
         tap(page, "Escape")
         self.assertFalse(page.eval("TassikPage.menuOpen()"))

@@ -10,6 +10,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser_case import BrowserCase  # noqa: E402
+from shots import click_menu  # noqa: E402
 
 # (name, CSS size, device pixel ratio, the least share of the page's height the playfield
 # takes: a phone on its side gives it nearly all of it, beside the controls)
@@ -187,16 +188,6 @@ class LayoutTest(BrowserCase):
     def device(self, size, ratio, query=""):
         return self.open(query, size, ratio, touch=True)
 
-    def menu_by_mouse(self, page, *captions):
-        for i, caption in enumerate(captions):
-            x, y = page.eval(f"""(r => [r.left + r.width / 2, r.top + r.height / 2])(
-                [...document.querySelectorAll('#menubar .top > .row, #menubar .item > .row')]
-                  .find(e => e.querySelector('.text').textContent === {caption!r})
-                  .getBoundingClientRect())""")
-            page.send("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
-            if i == 0 or i == len(captions) - 1:
-                page.click(x, y)
-
     def menu(self, page, *captions):
         for caption in captions:
             x, y = page.eval(f"""(r => [r.left + r.width / 2, r.top + r.height / 2])(
@@ -278,7 +269,7 @@ class LayoutTest(BrowserCase):
     def test_a_picked_size_follows_the_window(self):
         page = self.open(size=(1920, 969))
         width = "document.getElementById('field').getBoundingClientRect().width"
-        self.menu_by_mouse(page, "Options", "Window Size", "2x")
+        click_menu(page, "Options", "Window Size", "2x")
         page.wait_for(width + " === 1024", 3)
         self.assertEqual(self.sizes(page)["2x"], ["false", "true"])
         self.assertFalse(page.eval("document.getElementById('opt-fit').checked"))
@@ -393,22 +384,22 @@ class LayoutTest(BrowserCase):
     def test_new_game_on_the_title_and_the_controls_steady_when_space_comes(self):
         page = self.device((667, 375), 2)
         before = page.eval(CONTROLS)
-        game = page.eval("document.querySelector('#actions .new-game')")
+        game = page.eval("document.querySelector('#actions .newGameButton')")
         self.assertIsNotNone(game)
-        self.assertFalse(page.eval("document.querySelector('#actions .new-game').hidden"))
-        self.assertEqual(page.eval("document.querySelector('#actions .new-game').textContent"),
+        self.assertFalse(page.eval("document.querySelector('#actions .newGameButton').hidden"))
+        self.assertEqual(page.eval("document.querySelector('#actions .newGameButton').textContent"),
                          "New Game")
         self.menu(page, "Options", "Game Speed", "The Fastest")
         x, y = page.eval("""(r => [r.left + r.width / 2, r.top + r.height / 2])(
-            document.querySelector('#actions .new-game').getBoundingClientRect())""")
+            document.querySelector('#actions .newGameButton').getBoundingClientRect())""")
         page.touch("touchStart", [(x, y, 1)])
         page.touch("touchEnd", [])
         page.wait_for("TassikPage.describe('Force', 'mies').visible", 3)
-        page.wait_for("document.querySelector('#actions .new-game').hidden", 2)
+        page.wait_for("document.querySelector('#actions .newGameButton').hidden", 2)
         self.assertEqual(page.eval(CONTROLS), before)
         # The ant stands still until the enemies have bitten it to death.
         page.wait_for("TassikPage.describe('Force', 'gameover').visible", 60)
-        page.wait_for("!document.querySelector('#actions .space').hidden", 2)
+        page.wait_for("!document.querySelector('#actions .spaceButton').hidden", 2)
         self.assertEqual(page.eval(CONTROLS), before)
 
 

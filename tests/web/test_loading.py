@@ -4,6 +4,8 @@ recovers, and a first visit fetches each file once, the offline copy included.
     python3 tests/web/test_loading.py BUILD_WEB_FOLDER"""
 
 import collections
+import gzip
+import hashlib
 import json
 import os
 import re
@@ -45,7 +47,8 @@ class LoadingTest(BrowserCase):
         server = self.fresh(both)
         page = self.tab(server)
         page.wait_for("document.readyState === 'complete'")
-        names = sorted(os.path.splitext(n)[0] for n in os.listdir(ASSETS) if n.endswith(".png"))
+        names = sorted(os.path.splitext(os.path.join(d, n))[0] for d in ("", "clear")
+                       for n in os.listdir(os.path.join(ASSETS, d)) if n.endswith(".png"))
         result = page.eval("""(async () => {
             const pixels = (image, x, y, w, h) => {
                 const c = new OffscreenCanvas(w, h).getContext('2d', {willReadFrequently: true});
@@ -157,6 +160,29 @@ class LoadingTest(BrowserCase):
         self.started(page)
         # And the game that comes is in the same language.
         self.assertGreaterEqual(page.eval("TassikPage.menuId('Game')"), 0)
+
+    def test_a_host_that_serves_the_compressed_copies_serves_the_same_page(self):
+        server = Server(FOLDER, precompressed=True)
+        self.addCleanup(server.close)
+        page = self.tab(server)
+        self.started(page)
+        with open(os.path.join(FOLDER, "load.json")) as f:
+            loaded = list(json.load(f)["files"])
+        code = [n for n in loaded + ["load.json", "shell.js", "tassik.css"]
+                if not n.endswith((".png", ".woff2"))]
+        self.assertEqual(sorted(set(code) - {p.lstrip("/") for p in server.compressed}), [])
+        # What the browser made of each copy is the file itself, and the .gz copies hold it too.
+        for name in code + ["index.html", "tassik-audio.wasm", "tassik-worklet.js"]:
+            with self.subTest(name), open(os.path.join(FOLDER, name), "rb") as f:
+                data = f.read()
+                digest = page.eval(f"""fetch({name!r}, {{cache: 'no-store'}})
+                    .then(r => r.arrayBuffer()).then(b => crypto.subtle.digest('SHA-256', b))
+                    .then(d => [...new Uint8Array(d)].map(x => x.toString(16).padStart(2, '0'))
+                    .join(''))""")
+                self.assertEqual(digest, hashlib.sha256(data).hexdigest())
+                with open(os.path.join(FOLDER, name + ".gz"), "rb") as g:
+                    self.assertEqual(gzip.decompress(g.read()), data)
+        self.assertEqual(page.console_errors(), [])
 
     def test_a_first_visit_fetches_each_file_once(self):
         server = self.fresh()

@@ -107,6 +107,30 @@ class MobileTest(BrowserCase):
                 self.assertLessEqual(box[3], size[1])
             self.assertEqual(page.eval("TassikPage.playfield()"), {"n": n, "sharp": sharp})
 
+    def test_the_controls_are_the_games_own_in_its_language(self):
+        # The page itself holds none of the controls' words or keys: the game declares them.
+        for name in ("index.html", "shell.js"):
+            with open(os.path.join(FOLDER, name), encoding="utf-8") as f:
+                text = f.read()
+            for word in ("Acid", "Happo", "Walk forward", "Liiku eteen", "Uusi peli"):
+                self.assertFalse(word in text, (name, word))
+            self.assertFalse("data-vk=" in text, name)
+        page = self.open()
+        fingers = Fingers(page)
+        said = """[...document.querySelectorAll('.controls button')].map(b =>
+            b.getAttribute('aria-label') || b.textContent)"""
+        self.assertEqual(page.eval(said), ["Walk forward", "Turn left", "Turn right",
+                                           "Walk backward", "AcidCtrl", "MineShift", "Space",
+                                           "New Game"])
+        self.tap_menu(page, fingers, "Options", "Language", "Finnish")
+        page.wait_for("TassikPage.menuId('Peli') >= 0", 3)
+        self.assertEqual(page.eval(said), ["Liiku eteen", "Käänny vastapäivään",
+                                           "Käänny myötäpäivään", "Liiku takaperin", "HappoCtrl",
+                                           "MiinaShift", "Välilyönti", "Uusi peli"])
+        # New Game, tapped, is the menu's command.
+        fingers.tap(*centre(page, "#actions .newGameButton"))
+        page.wait_for("TassikPage.describe('Force', 'mies').visible", 3)
+
     def test_touch_plays_the_start_of_level_1(self):
         page = self.open()
         fingers = Fingers(page)
@@ -128,7 +152,7 @@ class MobileTest(BrowserCase):
         # Walking with one finger while the other spits.
         fingers.down(1, *centre(page, "#pad .up"))
         time.sleep(0.3)
-        fingers.down(2, *centre(page, "#actions .acid"))
+        fingers.down(2, *centre(page, "#actions .acidButton"))
         drop = page.wait_for("(l => l.visible && l)(TassikPage.describe('Force', 'luoti'))", 2)
         self.assertTrue(drop["visible"])
         walked = self.element(page, "mies")
@@ -141,7 +165,7 @@ class MobileTest(BrowserCase):
         self.assertEqual(self.element(page, "mies"), here)
 
         # A short tap on Mine lays one mine.
-        fingers.tap(*centre(page, "#actions .mine"))
+        fingers.tap(*centre(page, "#actions .mineButton"))
         page.wait_for("TassikPage.describe('Force', 'pullot').caption === 'x 2'", 2)
         time.sleep(0.7)
         self.assertEqual(self.element(page, "pullot")["caption"], "x 2")
@@ -151,7 +175,7 @@ class MobileTest(BrowserCase):
         fingers = Fingers(page)
         self.new_game(page, fingers)
         # Held, Mine repeats like the held key: every repeat lays one more mine.
-        fingers.down(1, *centre(page, "#actions .mine"))
+        fingers.down(1, *centre(page, "#actions .mineButton"))
         page.wait_for("TassikPage.describe('Force', 'pullot').caption === 'x 0'", 2)
         fingers.up(1)
 
@@ -187,19 +211,19 @@ class MobileTest(BrowserCase):
         self.tap_menu(page, fingers, "Options", "Game Speed", "The Fastest")
         self.new_game(page, fingers)
         # Not offered, its place kept (and no finger can press it there).
-        self.assertTrue(page.eval("document.querySelector('#actions .space').hidden"))
-        self.assertEqual(page.eval("getComputedStyle(document.querySelector('#actions .space'))"
+        self.assertTrue(page.eval("document.querySelector('#actions .spaceButton').hidden"))
+        self.assertEqual(page.eval("getComputedStyle(document.querySelector('#actions .spaceButton'))"
                                    ".visibility"), "hidden")
         self.assertIsNone(page.eval("(([x, y]) => document.elementFromPoint(x, y).closest("
-                                    "'button:not([hidden])'))(%s)" % centre(page, "#actions .space")))
+                                    "'button:not([hidden])'))(%s)" % centre(page, "#actions .spaceButton")))
         # The ant stands still until the enemies have bitten it to death.
         page.wait_for("TassikPage.describe('Force', 'gameover').visible", 60)
         space = page.wait_for(
             "(b => b.width && [b.left + b.width / 2, b.top + b.height / 2])("
-            "document.querySelector('#actions .space').getBoundingClientRect())", 2)
+            "document.querySelector('#actions .spaceButton').getBoundingClientRect())", 2)
         fingers.tap(*space)
         page.wait_for("TassikPage.describe('Force', 'mies').visible", 3)
-        page.wait_for("document.querySelector('#actions .space').hidden", 2)
+        page.wait_for("document.querySelector('#actions .spaceButton').hidden", 2)
 
     def test_game_controller_with_the_desktops_mapping(self):
         page = self.open(size=(1000, 700), touch=False)

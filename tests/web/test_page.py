@@ -4,15 +4,17 @@ plays with the keyboard and the menus as the desktop does.
 
 import base64
 import os
-import statistics
 import sys
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_case import FOLDER, BrowserCase  # noqa: E402
+from browser_case import FOLDER, BrowserCase, Page  # noqa: E402
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+with open(os.path.join(HERE, "made_up_clock.js")) as f:
+    MADE_UP_CLOCK = f.read()
 
 KEYS = {  # name: (code, key, virtual key)
     "Up": ("ArrowUp", "ArrowUp", 38), "Down": ("ArrowDown", "ArrowDown", 40),
@@ -49,14 +51,35 @@ class PageTest(BrowserCase):
             if i == 0 or i == len(captions) - 1:
                 page.click(x, y)
 
-    def frame_period(self, page, seconds=1.5):
-        page.eval("TassikPage.frameStarts().length")
+    def open_on_made_up_clock(self):
+        """A fresh tab whose clock, timeouts and messages are made up (made_up_clock.js): the
+        page's time moves only by advance(), so what a test sees of frames and repeats does not
+        depend on how busy the machine is."""
+        page = Page(self.browser, 800, 600)
+        self.addCleanup(lambda: self.browser.send("Target.closeTarget",
+                                                  {"targetId": page.target}))
+        page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
+        page.send("Page.addScriptToEvaluateOnNewDocument", {"source": MADE_UP_CLOCK})
+        page.navigate(self.server.url)
+        # The page starts from a timeout, so its clock must move while the files load.
+        page.wait_for("typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0 ||"
+                      " (typeof TassikClock !== 'undefined' && TassikClock.advance(5), false)")
+        return page
+
+    def advance(self, page, ms):
+        page.eval(f"TassikClock.advance({ms})")
+
+    def periods(self, page, ms):
+        """The frame periods, in whole ticks of the page's clock, over the next `ms`."""
         before = len(page.eval("TassikPage.frameStarts()"))
-        time.sleep(seconds)
+        self.advance(page, ms)
         starts = page.eval("TassikPage.frameStarts()")[before:]
-        periods = [b - a for a, b in zip(starts, starts[1:])]
-        self.assertGreater(len(periods), 10)
-        return statistics.median(periods)
+        return [int(b // 1) - int(a // 1) for a, b in zip(starts, starts[1:])]
+
+    def start_level1(self, page):
+        tap(page, "F2")
+        self.advance(page, 100)
+        self.assertTrue(self.element(page, "mies")["visible"])
 
     def test_starts_cleanly_on_the_desktops_title_picture(self):
         page = self.open()
@@ -101,28 +124,30 @@ class PageTest(BrowserCase):
                                delta=result["inkThere"] * 0.25)
 
     def test_keys_start_walk_and_spit(self):
-        page = self.open()
+        page = self.open_on_made_up_clock()
         self.assertFalse(self.element(page, "mies")["visible"])
-        tap(page, "F2")
-        mies = page.wait_for("(m => m.visible && m)(TassikPage.describe('Force', 'mies'))")
+        self.start_level1(page)
+        mies = self.element(page, "mies")
         self.assertEqual((mies["left"], mies["top"]), (248, 352))
 
         # A held Up walks the ant up the field; its release stops it.
         press(page, "Up")
-        time.sleep(0.6)
+        self.advance(page, 600)
         walked = self.element(page, "mies")
         self.assertLess(walked["top"], 352 - 10)
         press(page, "Up", down=False)
-        time.sleep(0.2)
+        self.advance(page, 200)
         stopped = self.element(page, "mies")
-        time.sleep(0.3)
+        self.advance(page, 300)
         self.assertEqual(self.element(page, "mies")["top"], stopped["top"])
 
         # Ctrl spits a drop of acid from the ant's mouth.
         self.assertFalse(self.element(page, "luoti")["visible"])
         press(page, "Ctrl")
-        drop = page.wait_for("(l => l.visible && l)(TassikPage.describe('Force', 'luoti'))", 2)
+        self.advance(page, 50)
+        drop = self.element(page, "luoti")
         press(page, "Ctrl", down=False)
+        self.assertTrue(drop["visible"])
         self.assertLessEqual(abs(drop["left"] - stopped["left"] - 8), 16)
         self.assertLessEqual(abs(drop["top"] - stopped["top"] - 8), 16)
 
@@ -156,15 +181,14 @@ class PageTest(BrowserCase):
     def test_held_shift_repeats_like_the_desktop(self):
         # No browser repeats a held Shift; the shell makes them, half a second after the press
         # and then thirty a second, and every repeat lays a mine while any are left.
-        page = self.open()
-        tap(page, "F2")
-        page.wait_for("TassikPage.describe('Force', 'mies').visible")
+        page = self.open_on_made_up_clock()
+        self.start_level1(page)
         mines = lambda: self.element(page, "pullot")["caption"]
         self.assertEqual(mines(), "x 3")
         press(page, "Shift")
-        time.sleep(0.3)
+        self.advance(page, 490)
         self.assertEqual(mines(), "x 2")
-        time.sleep(0.5)
+        self.advance(page, 310)  # the first two repeats, at 500 and 533 ms
         self.assertEqual(mines(), "x 0")
         press(page, "Shift", down=False)
 
@@ -192,71 +216,66 @@ class PageTest(BrowserCase):
         self.assertNotIn("English", checked)
 
     def test_game_speed_sets_the_frame_period(self):
-        page = self.open()
-        tap(page, "F2")
-        page.wait_for("TassikPage.describe('Force', 'mies').visible")
-        # A frame lasts its budget and one millisecond.
-        self.assertAlmostEqual(self.frame_period(page), 41, delta=3)
-        self.menu(page, "Options", "Game Speed", "The Fastest")
-        time.sleep(0.2)
-        self.assertAlmostEqual(self.frame_period(page), 11, delta=3)
+        # A frame lasts its budget and one tick: it waits for the tick its budget ends in.
+        page = self.open_on_made_up_clock()
+        self.start_level1(page)
+        for speed, ticks in (("Normal", 41), ("Faster", 26), ("The Fastest", 11)):
+            with self.subTest(speed):
+                self.menu(page, "Options", "Game Speed", speed)
+                self.advance(page, 200)
+                periods = self.periods(page, 1500)
+                self.assertGreater(len(periods), 1400 // ticks)
+                self.assertEqual(set(periods), {ticks})
 
     def test_held_keys_leave_the_frames_their_period(self):
-        # The frame waits for the tick its budget ends in; neither the repeats that a held Ctrl
-        # makes nor the timeouts of the wait may push a frame into the tick after. The page's
-        # clock is the tick: every frame starts budget + 1 ticks after the last one, bar the
-        # odd one that the machine made late.
-        page = self.open()
-        tap(page, "F2")
-        page.wait_for("TassikPage.describe('Force', 'mies').visible")
+        # Neither the repeats that a held Ctrl makes nor the timeouts of the frame wait (which
+        # wake late, past their whole milliseconds) may push a frame into the tick after.
+        page = self.open_on_made_up_clock()
+        self.start_level1(page)
         for speed, ticks in (("Normal", 41), ("The Fastest", 11)):
             with self.subTest(speed):
                 self.menu(page, "Options", "Game Speed", speed)
-                time.sleep(0.2)
+                self.advance(page, 200)
                 press(page, "Left")
                 press(page, "Ctrl")
                 try:
-                    time.sleep(0.7)  # past the first repeat
-                    before = len(page.eval("TassikPage.frameStarts()"))
-                    time.sleep(2.5)
-                    starts = page.eval("TassikPage.frameStarts()")[before:]
+                    self.advance(page, 700)  # past the first repeat
+                    periods = self.periods(page, 2500)
                 finally:
                     press(page, "Ctrl", down=False)
                     press(page, "Left", down=False)
-                periods = [int(b // 1) - int(a // 1) for a, b in zip(starts, starts[1:])]
-                self.assertGreater(len(periods), 2000 // ticks)
-                exact = sum(1 for p in periods if p == ticks)
-                self.assertGreaterEqual(exact, 0.95 * len(periods),
-                                        sorted(p for p in periods if p != ticks))
-                self.assertGreaterEqual(min(periods), ticks)
+                self.assertGreater(len(periods), 2400 // ticks)
+                self.assertEqual(set(periods), {ticks}, periods)
 
     def test_an_open_menu_holds_the_frames(self):
-        page = self.open()
+        page = self.open_on_made_up_clock()
         box = page.eval("""(r => [r.left + 5, r.top + 5])(
             document.querySelector('#menubar .top').getBoundingClientRect())""")
         page.click(*box)
         self.assertTrue(page.eval("TassikPage.menuOpen()"))
         count = len(page.eval("TassikPage.frameStarts()"))
-        time.sleep(0.5)
+        self.advance(page, 500)
         self.assertEqual(len(page.eval("TassikPage.frameStarts()")), count)
         press(page, "Space")  # Escape closes it
         page.key("keyDown", "Escape", "Escape", 27)
         page.key("keyUp", "Escape", "Escape", 27)
         self.assertFalse(page.eval("TassikPage.menuOpen()"))
-        time.sleep(0.3)
+        self.advance(page, 300)
         self.assertGreater(len(page.eval("TassikPage.frameStarts()")), count + 3)
 
     def test_how_to_play_opens_beside_the_game_and_closes(self):
-        page = self.open()
+        page = self.open_on_made_up_clock()
         tap(page, "F1")
+        self.advance(page, 50)
         page.wait_for("!document.querySelector('.panel').hidden", 2)
         # The game runs on behind it.
         count = len(page.eval("TassikPage.frameStarts()"))
-        time.sleep(0.3)
+        self.advance(page, 300)
         self.assertGreater(len(page.eval("TassikPage.frameStarts()")), count + 3)
         box = page.eval("(r => [r.left + r.width / 2, r.top + r.height / 2])("
                         "document.querySelector('.panel .push').getBoundingClientRect())")
         page.click(*box)
+        self.advance(page, 50)
         page.wait_for("document.querySelector('.panel').hidden", 2)
 
     def test_window_size_scales_by_whole_pixels(self):

@@ -232,14 +232,14 @@ void PaintSmoothCreature(QImage& img, const Creature& c, const Placement& where,
     Over(img, layer);
 }
 
-Creature Ant(bool red) {
+Creature Ant(const AntColours& colours) {
     Creature c;
-    const Ramp body = red ? Ramp::Red : Ramp::Brown;
-    // the player's ant is a bright scarlet all over, legs too, so it is found at a glance
-    const Ramp gaster = red ? Ramp::Red : Ramp::DarkBrown;
-    c.outline = red ? 0xff240604u : 0xff180c04u;
-    c.limb_colour = red ? 0xffc42a12u : 0xff4a2a10u;
-    c.limb_ramp = red ? Ramp::Red : Ramp::Brown;
+    // the player's ant is one bright colour all over, legs too, so it is found at a glance
+    const Ramp body = colours.body;
+    const Ramp gaster = colours.gaster;
+    c.outline = colours.outline;
+    c.limb_colour = colours.limb;
+    c.limb_ramp = colours.limb_ramp;
     c.limb_shade = 0.3;
     // gaster, thorax, head: the head lies on top at its neck
     c.parts.push_back(Part(9.5, 14.3, 3.1, 3.2, gaster, 0.5));
@@ -260,11 +260,11 @@ Creature Ant(bool red) {
     return c;
 }
 
-Creature DeadAnt(bool red, int pose) {
+Creature DeadAnt(const AntColours& colours, int pose) {
     Creature c;
-    const Ramp body = red ? Ramp::Red : Ramp::Brown;
-    const Ramp gaster = red ? Ramp::DarkRed : Ramp::DarkBrown;
-    c.outline = red ? 0xff240604u : 0xff180c04u;
+    const Ramp body = colours.body;
+    const Ramp gaster = colours.dead_gaster;
+    c.outline = colours.outline;
     c.limb_colour = Tone(body, 2);  // the legs stand up in the light
     c.limbs_under = false;          // on its back: the legs lie over the body
     // the body curls into a C, a different way for each pose

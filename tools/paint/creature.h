@@ -69,10 +69,29 @@ void PaintPixelCreature(QImage& img, const Creature& c, const Placement& where,
 // is the outline width in pixels.
 void PaintSmoothCreature(QImage& img, const Creature& c, const Placement& where, double outline);
 
-// The game's ant, facing north in the 19x19 box. `red` selects the player's colours.
-Creature Ant(bool red);
+// What an ant is painted in: head and thorax, gaster, the gaster of a dead one lying on its
+// back, the outline and the legs.
+struct AntColours {
+    Ramp body, gaster, dead_gaster;
+    QRgb outline, limb;
+    Ramp limb_ramp;
+};
+// The player's scarlet ant and the brown enemies.
+inline constexpr AntColours kRedAnt{Ramp::Red,   Ramp::Red,   Ramp::DarkRed,
+                                    0xff240604u, 0xffc42a12u, Ramp::Red};
+inline constexpr AntColours kBrownAnt{Ramp::Brown, Ramp::DarkBrown, Ramp::DarkBrown,
+                                      0xff180c04u, 0xff4a2a10u,     Ramp::Brown};
+
+// The game's ant, facing north in the 19x19 box.
+Creature Ant(const AntColours& colours);
+inline Creature Ant(bool red) {
+    return Ant(red ? kRedAnt : kBrownAnt);
+}
 // A dead ant on its back with its legs curled, in a 15x15 box; `pose` varies the curl.
-Creature DeadAnt(bool red, int pose);
+Creature DeadAnt(const AntColours& colours, int pose);
+inline Creature DeadAnt(bool red, int pose) {
+    return DeadAnt(red ? kRedAnt : kBrownAnt, pose);
+}
 // The yellow beetle in a 32x32 box; `step` 0..2 moves the legs.
 Creature Beetle(int step);
 // The bee in a 29x21 box, flying north.

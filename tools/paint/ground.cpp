@@ -36,22 +36,78 @@ void EachPixel(QImage& img, F f) {
 
 // --- sand -----------------------------------------------------------------------------------
 
+// The body tone of a ground that white letters and the black counters share: the one tone
+// of its ramp that keeps both at 4.5:1. Such a ground keeps its lightness even: its pattern
+// is grains of the tones either side of the body, whose share drifts with `lean` (-1 more
+// dark grains, +1 more light ones) but never reaches a third, so the middle of what lies
+// under any word stays the body tone.
+constexpr int kDuneBody = 4;
+
+QRgb EvenGrain(Ramp ramp, int body, double lean, double g) {
+    const double dark = 0.19 - 0.13 * std::clamp(lean, -1.0, 1.0);
+    const double light = 0.19 + 0.13 * std::clamp(lean, -1.0, 1.0);
+    if (g < dark) return Tone(ramp, g < dark * 0.25 ? body - 2 : body - 1);
+    if (g > 1 - light) return Tone(ramp, g > 1 - light * 0.15 ? body + 2 : body + 1);
+    return Tone(ramp, body);
+}
+
+// A tone of `ramp` at a fractional index, dithered by `g` in [0,1) between the two tones
+// either side: a gradient keeps only the ramp's own tones, and where the index stays within
+// half a step of a tone, that tone covers more than half of every patch.
+QRgb Dithered(Ramp ramp, double index, double g) {
+    const double f = std::floor(index);
+    return Tone(ramp, static_cast<int>(f) + (index - f > g ? 1 : 0));
+}
+
+// Ranks every pixel of a pattern `v` (painted modulo 128) among its neighbours within
+// `reach` and tones it by that rank: the middle ranks the body tone, the darkest and the
+// lightest the tones either side. The pattern keeps its lines and grain, and every patch the
+// size of a word has the body tone for its middle, however its light and dark lie.
+QImage EvenOut(const std::function<double(int, int)>& v, Ramp ramp, int body, int reach = 6) {
+    std::vector<double> f(static_cast<size_t>(T * T));
+    for (int y = 0; y < T; ++y) {
+        for (int x = 0; x < T; ++x)
+            f[static_cast<size_t>(y * T + x)] = v(x, y);
+    }
+    QImage t = NewOpaque(T, T);
+    for (int y = 0; y < T; ++y) {
+        for (int x = 0; x < T; ++x) {
+            const double me = f[static_cast<size_t>(y * T + x)];
+            double below = 0;
+            int n = 0;
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const double o = f[static_cast<size_t>(Wrap(y + dy) * T + Wrap(x + dx))];
+                    below += o < me ? 1 : o == me ? 0.5 : 0;
+                    ++n;
+                }
+            }
+            const double rank = below / n;
+            int i = body;
+            if (rank < 0.05) {
+                i = body - 2;
+            } else if (rank < 0.27) {
+                i = body - 1;
+            } else if (rank > 0.97) {
+                i = body + 2;
+            } else if (rank > 0.76) {
+                i = body + 1;
+            }
+            t.setPixel(x, y, Tone(ramp, i));
+        }
+    }
+    return t;
+}
+
 QImage Sand() {
     QImage t = NewOpaque(T, T);
     EachPixel(t, [](int x, int y, QRgb) {
-        const double big = Fbm(x, y, 4, 3, 11);
-        const double mid = Fbm(x, y, 16, 2, 12);
+        // light grains gather on the wind's side of slow drifts and in fine ripples
+        const double big = Fbm(x, y, 4, 3, 11) - 0.5;
+        const double mid = Fbm(x, y, 16, 2, 12) - 0.5;
         const double ripple = std::sin(kTau * (5 * x + 2 * y) / T + 5 * Noise(x, y, 4, 13));
-        const double v = 0.55 + 0.2 * (big - 0.5) + 0.22 * (mid - 0.5) + 0.03 * ripple +
-                         0.2 * (Grain(x, y, 14) - 0.5);
-        return Blend(Ramp::Dune, v);
-    });
-    // single dark and light grains
-    EachPixel(t, [](int x, int y, QRgb c) {
-        const double g = Grain(x, y, 15);
-        if (g < 0.05) return Mix(c, Tone(Ramp::Dune, 1), 0.6);
-        if (g > 0.965) return Mix(c, Tone(Ramp::Dune, 8), 0.7);
-        return c;
+        const double lean = 3.2 * big + 1.6 * mid + 0.25 * ripple;
+        return EvenGrain(Ramp::Dune, kDuneBody, lean, Grain(x, y, 14));
     });
     // small pebbles, each with its shadow and a glint
     Rng rng(16);
@@ -148,23 +204,27 @@ QImage Grass() {
 // The seam between two boards runs at this row, clear of every hole painted on the wood.
 constexpr int kBoardSeam = 80;
 
+// The table top's body tone: the one of its ramp where white letters and the black
+// counters both keep 4.5:1.
+constexpr int kWoodBody = 4;
+
 QImage Wood() {
-    QImage t = NewOpaque(T, T);
-    EachPixel(t, [](int x, int y, QRgb) {
-        // the grain wanders: rows bent by slow noise, lines at uneven spacing
-        const double warp = 16 * (Fbm(x, y, 2, 2, 31) - 0.5) + 4 * (Noise(x, y, 8, 32) - 0.5);
-        const double g = (y + warp) / T;
-        auto line = [](double u, double sharp) {
-            const double f = u - std::floor(u);
-            return std::exp(-sharp * (f - 0.5) * (f - 0.5));
-        };
-        const double wide = line(g * 7 + 0.6 * Noise(x, y, 4, 33), 60);
-        const double thin = line(g * 23 + 0.8 * Noise(x, y, 8, 34), 140);
-        const double streak = Fbm(x, y * 0.125, 8, 3, 35);  // long pale and dark streaks
-        double v = 0.56 + 0.22 * (streak - 0.5) + 0.1 * (Fbm(x, y, 2, 2, 36) - 0.5) - 0.16 * wide -
+    QImage t = EvenOut(
+        [](int x, int y) {
+            // the grain wanders: rows bent by slow noise, lines at uneven spacing
+            const double warp = 16 * (Fbm(x, y, 2, 2, 31) - 0.5) + 4 * (Noise(x, y, 8, 32) - 0.5);
+            const double g = (y + warp) / T;
+            auto line = [](double u, double sharp) {
+                const double f = u - std::floor(u);
+                return std::exp(-sharp * (f - 0.5) * (f - 0.5));
+            };
+            const double wide = line(g * 7 + 0.6 * Noise(x, y, 4, 33), 60);
+            const double thin = line(g * 23 + 0.8 * Noise(x, y, 8, 34), 140);
+            const double streak = Fbm(x, y * 0.125, 8, 3, 35);  // long pale and dark streaks
+            return 0.22 * (streak - 0.5) + 0.1 * (Fbm(x, y, 2, 2, 36) - 0.5) - 0.16 * wide -
                    0.07 * thin + 0.05 * (Grain(x, y, 37) - 0.5);
-        return Blend(Ramp::Wood, v);
-    });
+        },
+        Ramp::Wood, kWoodBody);
     // one board ends and the next starts
     for (int x = 0; x < T; ++x) {
         t.setPixel(x, kBoardSeam, Mix(t.pixel(x, kBoardSeam), Tone(Ramp::Wood, 0), 0.8));
@@ -218,15 +278,17 @@ QImage BathTiles() {
         if (tx == 0 || ty == 0) {
             return Blend(Ramp::Mortar, 0.55 + 0.2 * (Grain(x, y, 41) - 0.5));
         }
+        // the glaze keeps within half a step of the body tone, dithered, so the middle of
+        // what lies under a word is that tone
         const int id = (x / 32) + 4 * (y / 32);
-        double v = 0.6 + 0.06 * ((Hash(id, 0, 42) & 255) / 255.0 - 0.5);
-        v += 0.05 * (1 - (tx + ty) / 64.0);  // gloss toward the top left of each tile
-        v += 0.04 * (Fbm(x, y, 8, 2, 43) - 0.5) + 0.03 * (Grain(x, y, 44) - 0.5);
-        if (tx == 1 || ty == 1) v += 0.18;
-        if (tx == 31 || ty == 31) v -= 0.16;
+        double i = 3.85 + 0.14 * ((Hash(id, 0, 42) & 255) / 255.0 - 0.5);
+        i += 0.3 * (1 - (tx + ty) / 64.0);  // gloss toward the top left of each tile
+        i += 0.13 * (Fbm(x, y, 8, 2, 43) - 0.5) + 0.12 * (Grain(x, y, 44) - 0.5);
+        if (tx == 1 || ty == 1) i += 1.2;
+        if (tx == 31 || ty == 31) i -= 1.1;
         const double spot = std::hypot(tx - 9.0, ty - 8.0);  // a soft reflection
-        if (spot < 3.5) v += 0.08;
-        return Blend(Ramp::Tile, v);
+        if (spot < 3.5) i += 0.5;
+        return Dithered(Ramp::Tile, i, Grain(x, y, 45));
     });
     return t;
 }
@@ -239,20 +301,24 @@ QImage Brick() {
         const int course = y / 16;
         const int bx = (x + (course % 2) * 16) % T;
         const int ty = y % 16, tx = bx % 32;
+        const double g = Grain(x, y, 57);
         if (ty >= 14 || tx >= 30) {
-            return Blend(Ramp::Mortar, 0.42 + 0.35 * (Fbm(x, y, 32, 1, 51) - 0.5) +
-                                           0.2 * (Grain(x, y, 52) - 0.5));
+            return Dithered(
+                Ramp::Mortar,
+                3.75 + 0.5 * (Fbm(x, y, 32, 1, 51) - 0.5) + 0.3 * (Grain(x, y, 52) - 0.5), g);
         }
+        // each brick fired a little lighter or darker, but always within half a step of the
+        // face tone, so a word over any of them keeps its contrast
         const int id = bx / 32 + 4 * course;
         const double own = (Hash(id, 1, 53) & 255) / 255.0 - 0.5;
-        double v = 0.52 + 0.18 * own + 0.14 * (Fbm(x, y, 16, 2, 54) - 0.5) +
-                   0.14 * (Grain(x, y, 55) - 0.5);
-        if (ty == 0) v += 0.12;
-        if (tx == 0) v += 0.06;
-        if (ty == 13) v -= 0.1;
-        if (tx == 29) v -= 0.08;
-        if (Grain(x, y, 56) < 0.03) v -= 0.13;  // pits in the fired clay
-        return Blend(Ramp::Brick, v);
+        double i =
+            4.0 + 0.5 * own + 0.3 * (Fbm(x, y, 16, 2, 54) - 0.5) + 0.2 * (Grain(x, y, 55) - 0.5);
+        if (ty == 0) i += 0.9;
+        if (tx == 0) i += 0.5;
+        if (ty == 13) i -= 0.9;
+        if (tx == 29) i -= 0.7;
+        if (Grain(x, y, 56) < 0.03) i -= 1.1;  // pits in the fired clay
+        return Dithered(Ramp::Brick, i, g);
     });
     return t;
 }

@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
 
     paint::Pictures pics;
     paint::PaintSprites(pics);
+    paint::PaintClearSprites(pics);
     paint::PaintGround(pics);
     paint::PaintHoles(pics);
     paint::PaintScenery(pics);
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     int faults = 0;
     QDir().mkpath(out);
     QDir().mkpath(out + "/icons");
+    QDir().mkpath(out + "/clear");
     for (const ui::Picture& p : sotilas::AllPictures()) {
         const std::string name(p.name);
         auto it = pics.find(name);

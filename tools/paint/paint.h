@@ -11,6 +11,14 @@ namespace paint {
 
 using Pictures = std::map<std::string, QImage>;
 
+struct AntColours;
+
+// The ant in the picture of direction 1..16 (1 faces north, counter-clockwise on), the dead
+// ant lying on its back, and the ant of an icon `size` pixels square, turned by `angle`.
+QImage AntPicture(const AntColours& colours, int k);
+QImage DeadPicture(const AntColours& colours, int pose, double angle);
+QImage AntIcon(int size, double angle, const AntColours& colours);
+
 // Each painter adds its pictures to the set; later painters may use earlier pictures (the
 // scenery is painted on the composed ground of its level).
 void PaintSprites(Pictures& out);
@@ -19,6 +27,9 @@ void PaintHoles(Pictures& out);
 void PaintScenery(Pictures& out);
 void PaintTitle(Pictures& out);
 void PaintKeys(Pictures& out);
+// The player's pictures again, under clear/, in colours that every kind of colour vision tells
+// apart from the grounds and the enemies.
+void PaintClearSprites(Pictures& out);
 
 // Desktop icons of the given sizes, keyed by size.
 std::map<int, QImage> PaintIcons();

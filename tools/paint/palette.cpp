@@ -26,9 +26,10 @@ const std::vector<RampDef>& Ramps() {
                       0xeedcaa, 0xf6eac4}},
         {Ramp::Grass, {0x0e2a08, 0x163c0c, 0x1e5010, 0x286414, 0x32781a, 0x3e8c20, 0x4ca028,
                        0x5eb434, 0x6cbc3e, 0x7ac44a}},
-        // the ground of the sand level: sand in the shade of the afternoon, dark enough for
-        // white letters over it, and its lightest grains well below their white
-        {Ramp::Dune, {0x463517, 0x594420, 0x6c562c, 0x7d6437, 0x8e7442, 0x9e834e, 0xab925b,
+        // the ground of the sand level: sand in the shade of the afternoon. White letters and
+        // the black counters both lie on it, so its body tone (the fifth) sits where both
+        // keep 4.5:1, and its lightest grains stay well below their white
+        {Ramp::Dune, {0x463517, 0x594420, 0x6c562c, 0x7d6437, 0x8b7241, 0x9e834e, 0xab925b,
                       0xb69e67, 0xc0a772}},
         {Ramp::Olive, {0x3a3a10, 0x5a5a18, 0x7a7a24, 0x9a9830, 0xbab448}},
         {Ramp::Yellow, {0x4a3a00, 0x7a6000, 0xa88400, 0xd0a800, 0xecc800, 0xffe020, 0xfff060,
@@ -39,17 +40,20 @@ const std::vector<RampDef>& Ramps() {
                        0xd4eeff}},
         {Ramp::TileBlue, {0x506c84, 0x6c8aa2, 0x86a4bc, 0x9cbad0, 0xb0ccde, 0xc2daea, 0xd6e8f4,
                           0xeaf4fc}},
-        // the bathroom floor: blue glazed tiles of a middle tone, so white letters and the
-        // black counters both hold over them
-        {Ramp::Tile, {0x1e3448, 0x2a4660, 0x365874, 0x426884, 0x4e7894, 0x5a86a2, 0x6692ac,
+        // the bathroom floor: blue glazed tiles of a middle tone (the fifth), where white
+        // letters and the black counters both keep 4.5:1
+        {Ramp::Tile, {0x1e3448, 0x2a4660, 0x365874, 0x426884, 0x507a97, 0x5a86a2, 0x6692ac,
                       0x76a0b8}},
-        // old bricks weathered to a dusky plum brown: no red ant is lost on them
-        {Ramp::Brick, {0x422f35, 0x533b42, 0x644a4e, 0x75595b, 0x866668, 0x947272, 0xa37f7d,
+        // old bricks weathered to a dusky plum brown: no red ant is lost on them; the fifth
+        // tone is the face of a brick, where white letters and the black counters both keep
+        // 4.5:1
+        {Ramp::Brick, {0x422f35, 0x533b42, 0x644a4e, 0x75595b, 0x8f6d6f, 0x9c7877, 0xa37f7d,
                        0xb28c88, 0xbf9992}},
-        // joints of a grey lime, lying back in the wall's shade: no lighter than the bricks,
-        // and never so dark that black letters over them break up
-        {Ramp::Mortar, {0x48433e, 0x544e48, 0x605952, 0x6c645c, 0x797067}},
-        {Ramp::Wood, {0x3a1e0a, 0x522c10, 0x6a3c16, 0x82501e, 0x9a6428, 0xb07834, 0xc48c44,
+        // joints of a grey lime: the lightest as light as a brick's face, so a word over a
+        // joint keeps the contrast it has over the bricks, and never so dark that black
+        // letters over them break up
+        {Ramp::Mortar, {0x48433e, 0x544e48, 0x605952, 0x6c645c, 0x7d746b}},
+        {Ramp::Wood, {0x3a1e0a, 0x522c10, 0x6a3c16, 0x82501e, 0xa2692a, 0xb07834, 0xc48c44,
                       0xd6a058, 0xe6b872, 0xf2d094}},
         {Ramp::Stone, {0x2a2824, 0x423e38, 0x5a554c, 0x726c60, 0x8a8374, 0xa29a8a, 0xbab2a0,
                        0xd2cab8, 0xe8e2d2}},
@@ -60,8 +64,10 @@ const std::vector<RampDef>& Ramps() {
         {Ramp::Blue, {0x0a0a30, 0x141c5c, 0x203088, 0x3048b0, 0x4c68d0, 0x7890e4, 0xa8b8f4}},
         {Ramp::Purple, {0x3c0c3c, 0x6a1a6a, 0x9a2c8e, 0xc84ab0}},
         {Ramp::Flesh, {0x6a2a1a, 0x8e3e26, 0xb05a3a}},
-        // bottle glass: blue-green, darkest where the light crosses most glass, at the rim
-        {Ramp::Glass, {0x08261e, 0x0e3a2e, 0x165240, 0x206a54, 0x30866c, 0x4aa288, 0x70bea6,
+        // bottle glass: blue-green, darkest where the light crosses most glass, at the rim;
+        // the fifth tone as light as the tiles, so the floor seen through the glass keeps the
+        // lightness the texts over it need
+        {Ramp::Glass, {0x08261e, 0x0e3a2e, 0x165240, 0x206a54, 0x2f8369, 0x4aa288, 0x70bea6,
                        0xa2dac8, 0xd6f6ec}},
         // the poison gas: a sulphurous yellow green, lighter and yellower than the lawn and
         // the slime, tones that no ground, obstacle or creature has
@@ -70,6 +76,10 @@ const std::vector<RampDef>& Ramps() {
         // the acid drop: a glowing chartreuse that no ground has, so a 2x2 dot shows even on
         // the lightest grass; nothing else is painted in it
         {Ramp::Acid, {0xb4f000, 0xd8ff00, 0xf0ff40}},
+        // the player's ant in clear colours: a chalk white that stands apart from every ground
+        // and every enemy by its lightness alone, whatever colours an eye tells apart; made of
+        // the greys' own tones, so that no other picture snaps to anything new
+        {Ramp::Chalk, {0x9c9c9c, 0xc4c4c4, 0xd4d4d4, 0xf2f2f2, 0xf2f2f2, 0xffffff, 0xffffff}},
         {Ramp::System, {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080,
                         0xc0c0c0, 0x808080, 0xff0000, 0x00ff00, 0xffff00, 0x0000ff, 0xff00ff,
                         0x00ffff, 0xffffff}},

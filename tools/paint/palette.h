@@ -36,6 +36,7 @@ enum class Ramp {
     Glass,
     Gas,
     Acid,
+    Chalk,
     System,
 };
 

@@ -526,12 +526,13 @@ void Hamburger(QPainter& p) {
 
 void Book(QPainter& p) {
     // pages seen at the right and bottom edges, then the cover on top
-    // the pages' edges lie in the cover's shade (the results lines pass over them)
+    // the pages' edges lie in the cover's shade (the results lines and the prompt pass over
+    // them, and its thin letters need the lightest of what lies beneath them well below white)
     p.setPen(QPen(QColor(Tone(Ramp::Stone, 3)), 0.8));
-    p.setBrush(C(Ramp::Sand, 0.5));
+    p.setBrush(C(Ramp::Sand, 0.2));
     p.drawRoundedRect(QRectF(10, 8, 120, 157), 2, 2);
     for (int i = 0; i < 5; ++i) {
-        p.setPen(QPen(C(Ramp::Sand, 0.3), 0.5));
+        p.setPen(QPen(C(Ramp::Sand, 0.05), 0.5));
         p.drawLine(QPointF(12, 161.5 - i * 1.1), QPointF(127 - i * 0.3, 161.5 - i * 1.1));
         p.drawLine(QPointF(126.5 - i * 1.1, 10), QPointF(126.5 - i * 1.1, 160));
     }
@@ -554,9 +555,9 @@ void Book(QPainter& p) {
     }
     // a frame and a title block of lines in old, dull gold (the results lines pass over it)
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(C(Ramp::Yellow, 0.38), 1.2));
+    p.setPen(QPen(C(Ramp::Yellow, 0.27), 1.2));
     p.drawRect(QRectF(28, 16, 86, 132));
-    p.setPen(QPen(C(Ramp::Yellow, 0.3), 0.7));
+    p.setPen(QPen(C(Ramp::Yellow, 0.22), 0.7));
     p.drawRect(QRectF(31, 19, 80, 126));
     p.setPen(QPen(C(Ramp::Yellow, 0.42), 3));
     p.drawLine(QPointF(44, 46), QPointF(98, 46));
@@ -804,16 +805,19 @@ QImage BottlePart(const QImage& ground) {
         const double bend = 0.78 + 0.12 * (1 - u * u);
         QRgb c = under(cx + u * hw * bend, py + 2.5 * (1 - u * u) * (neck ? 0.3 : 1.0));
         const double thick = 0.3 + 0.55 * std::pow(au, 5) + 0.25 * slope + (neck ? 0.14 : 0.0);
-        const QRgb tint = Blend(Ramp::Glass, 0.62 - 0.45 * au - (neck ? 0.12 : 0.0));
+        // the glass tints the floor without lightening it: texts pass over the bottles, and
+        // the floor's lightness is what keeps them readable; only the rim turns darker
+        const QRgb tint =
+            au < 0.8 ? Tone(Ramp::Glass, 4) : Blend(Ramp::Glass, 0.5 - 0.45 * (au - 0.8) / 0.2);
         c = Mix(c, tint, std::min(0.9, thick));
         // the rim: a dark band of glass seen edge-on, a thin bright line just inside it
         if (au > 0.9) c = Mix(c, Tone(Ramp::Glass, 1), 0.55 + 3 * (au - 0.9));
-        if (au > 0.8 && au < 0.86) c = Mix(c, Tone(Ramp::Glass, 6), 0.35);
+        if (au > 0.8 && au < 0.86) c = Mix(c, Tone(Ramp::Glass, 6), 0.25);
         // highlights: a sharp streak and a broad glow on the lit side, a faint one opposite
         const double streak = std::exp(-std::pow((u + 0.5) / 0.05, 2));
         const double glow = std::exp(-std::pow((u + 0.38) / 0.2, 2));
         const double back = std::exp(-std::pow((u - 0.62) / 0.05, 2));
-        c = Mix(c, Tone(Ramp::Glass, 7), 0.3 * glow);
+        c = Mix(c, Tone(Ramp::Glass, 7), 0.1 * glow);
         c = Mix(c, Tone(Ramp::Glass, 6), 0.8 * streak * (neck ? 0.8 : 1.0));
         c = Mix(c, Tone(Ramp::Glass, 7), 0.45 * back);
         if (py >= 50 && py < 58) {

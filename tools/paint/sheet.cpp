@@ -56,6 +56,7 @@ bool NameLess(const std::string& a, const std::string& b) {
 QImage ContactSheet(const Pictures& pics, const std::map<int, QImage>& icons) {
     const std::vector<Group> groups = {
         {"Player ant", [](const std::string& n) { return IsNumbered(n, 'p'); }},
+        {"Player ant, clear colours", [](const std::string& n) { return Starts(n, "clear/"); }},
         {"Enemy ants", [](const std::string& n) { return IsNumbered(n, 's'); }},
         {"Dead ants, beetle, bee, sugar, mine, acid",
          [](const std::string& n) {

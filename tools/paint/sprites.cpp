@@ -22,24 +22,6 @@ QImage InBox(const QImage& box) {
     return img;
 }
 
-QImage AntPicture(bool red, int k) {
-    QImage box = NewMasked(19, 19);
-    Placement at;
-    at.angle = (k - 1) * 22.5;
-    PaintPixelCreature(box, Ant(red), at);
-    return InBox(box);
-}
-
-QImage DeadPicture(bool red, int pose, double angle) {
-    QImage box = NewMasked(15, 15);
-    Placement at;
-    at.pivot = {7.5, 7.5};
-    at.at = {7.5, 7.5};
-    at.angle = angle;
-    PaintPixelCreature(box, DeadAnt(red, pose), at);
-    return InBox(box);
-}
-
 QImage BeetlePicture(int step) {
     QImage img = NewMasked(32, 32);
     Placement at;
@@ -233,28 +215,46 @@ QImage SprayCanPicture() {
     return InBox(box);
 }
 
-QImage AntIcon(int size, double angle, bool red) {
+}  // namespace
+
+QImage AntPicture(const AntColours& colours, int k) {
+    QImage box = NewMasked(19, 19);
+    Placement at;
+    at.angle = (k - 1) * 22.5;
+    PaintPixelCreature(box, Ant(colours), at);
+    return InBox(box);
+}
+
+QImage DeadPicture(const AntColours& colours, int pose, double angle) {
+    QImage box = NewMasked(15, 15);
+    Placement at;
+    at.pivot = {7.5, 7.5};
+    at.at = {7.5, 7.5};
+    at.angle = angle;
+    PaintPixelCreature(box, DeadAnt(colours, pose), at);
+    return InBox(box);
+}
+
+QImage AntIcon(int size, double angle, const AntColours& colours) {
     QImage box = NewMasked(size, size);
     Placement at;
     at.angle = angle;
     at.scale = size / 19.5;
     at.at = {size / 2.0, size / 2.0};
-    PaintPixelCreature(box, Ant(red), at);
+    PaintPixelCreature(box, Ant(colours), at);
     return InBox(box);
 }
 
-}  // namespace
-
 void PaintSprites(Pictures& out) {
     for (int k = 1; k <= 16; ++k) {
-        out["p" + std::to_string(k)] = AntPicture(true, k);
-        out["s" + std::to_string(k)] = AntPicture(false, k);
+        out["p" + std::to_string(k)] = AntPicture(kRedAnt, k);
+        out["s" + std::to_string(k)] = AntPicture(kBrownAnt, k);
     }
-    out["hahmo_death"] = DeadPicture(true, 1, 20);
-    out["ant01"] = DeadPicture(false, 0, -30);
-    out["ant19"] = DeadPicture(false, 1, 75);
-    out["ant31"] = DeadPicture(false, 2, 160);
-    out["ant43"] = DeadPicture(false, 3, 230);
+    out["hahmo_death"] = DeadPicture(kRedAnt, 1, 20);
+    out["ant01"] = DeadPicture(kBrownAnt, 0, -30);
+    out["ant19"] = DeadPicture(kBrownAnt, 1, 75);
+    out["ant31"] = DeadPicture(kBrownAnt, 2, 160);
+    out["ant43"] = DeadPicture(kBrownAnt, 3, 230);
     out["koppis1"] = BeetlePicture(0);
     out["koppis2"] = BeetlePicture(1);
     out["koppis3"] = BeetlePicture(2);
@@ -276,9 +276,9 @@ void PaintSprites(Pictures& out) {
     QImage acid = NewOpaque(2, 2, Tone(Ramp::Acid, 1));
     acid.setPixel(0, 0, Tone(Ramp::Acid, 2));
     out["luoti"] = acid;
-    out["Image1"] = AntIcon(25, -30, true);
+    out["Image1"] = AntIcon(25, -30, kRedAnt);
     out["Image2"] = SprayCanPicture();
-    out["about_icon"] = AntIcon(32, -40, true);
+    out["about_icon"] = AntIcon(32, -40, kRedAnt);
 }
 
 }  // namespace paint

@@ -153,15 +153,15 @@ void FnvMenu(std::uint32_t& h, const std::vector<ui::MenuItem*>& items,
 }
 
 // One checksum over every text the main window shows: label captions and menu captions.
-// Full Screen and Sound came after the traces were recorded; their captions only follow the
-// language, which the trace shows anyway, so they are left out and the traces keep their
-// checksums.
+// Full Screen, Sound and Clear Colours came after the traces were recorded; their captions
+// only follow the language, which the trace shows anyway, so they are left out and the traces
+// keep their checksums.
 std::uint32_t TextChecksum(const hosti::TForce& f) {
     std::uint32_t h = 2166136261u;
     for (const ui::Element* e : f.elements) {
         if (e->kind == ui::ElementKind::Label) Fnv(h, static_cast<const ui::Label*>(e)->Caption);
     }
-    FnvMenu(h, f.menu, {&f.sizeFull, &f.Sound1});
+    FnvMenu(h, f.menu, {&f.sizeFull, &f.Sound1, &f.ClearColours1});
     return h;
 }
 

@@ -20,10 +20,11 @@ namespace replay {
 
 // The menu items a scenario may click, by element name. ExitGame1 ends the program; level61
 // is there to be refused, as the menu refuses it.
-inline constexpr std::array<std::string_view, 22> kMenuNames = {
-    "NewGame1", "Level11",  "Level21",  "Level31",  "Level41",  "Level51",  "ExitGame1",  "normal1",
-    "faster2",  "fastest2", "six_ants", "ten_ants", "English1", "Finnish1", "HowtoPlay1", "About1",
-    "size1x",   "size2x",   "size3x",   "level61",  "sizeFull", "Sound1"};
+inline constexpr std::array<std::string_view, 23> kMenuNames = {
+    "NewGame1",  "Level11",  "Level21",    "Level31",  "Level41",      "Level51",
+    "ExitGame1", "normal1",  "faster2",    "fastest2", "six_ants",     "ten_ants",
+    "English1",  "Finnish1", "HowtoPlay1", "About1",   "size1x",       "size2x",
+    "size3x",    "level61",  "sizeFull",   "Sound1",   "ClearColours1"};
 // The timers a scenario may tick, by name.
 inline constexpr std::array<std::string_view, 4> kTimerNames = {"sotilas_vasen", "sotilas_oikea",
                                                                 "laajene", "kuoriain"};

@@ -193,7 +193,29 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         if path in self.server.failing:
             self.send_error(404, "Not Found")
             return
+        if self.server.precompressed and self.send_compressed(path):
+            return
         super().do_GET()
+
+    def send_compressed(self, path):
+        """A file's Brotli copy in its stead, as a host that serves them does."""
+        if "br" not in self.headers.get("Accept-Encoding", ""):
+            return False
+        local = self.translate_path(path)
+        if os.path.isdir(local):
+            local = os.path.join(local, "index.html")
+        if not os.path.exists(local + ".br"):
+            return False
+        with open(local + ".br", "rb") as f:
+            data = f.read()
+        self.server.compressed.append(path)
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(local))
+        self.send_header("Content-Encoding", "br")
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        self.wfile.write(data)
+        return True
 
     def end_headers(self):
         # A test sees the build it just made, never the browser's copy of an older one.
@@ -215,11 +237,14 @@ class _Server(socketserver.ThreadingTCPServer):
 class Server:
     """The static folder on 127.0.0.1 at a free port, in a thread."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, precompressed=False):
         handler = functools.partial(_QuietHandler, directory=folder)
         self.httpd = _Server(("127.0.0.1", 0), handler)
         self.httpd.requests = []  # the path of every GET, in order
         self.httpd.failing = set()  # paths answered with 404
+        # Whether a file's .br copy is sent in its stead, and the paths that were.
+        self.httpd.precompressed = precompressed
+        self.httpd.compressed = []
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
@@ -231,6 +256,10 @@ class Server:
     @property
     def failing(self):
         return self.httpd.failing
+
+    @property
+    def compressed(self):
+        return self.httpd.compressed
 
     def close(self):
         self.httpd.shutdown()

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Lighthouse's scores of the page, desktop and mobile, against Debian's chromium, with the
-page served from 127.0.0.1 as the browser tests serve it. Lighthouse itself comes from the npm
-registry and is not needed by the build or the tests:
+page served from 127.0.0.1 as the browser tests serve it, the build's Brotli copies in place of
+the files unless --plain. Lighthouse itself comes from the npm registry and is not needed by
+the build or the tests:
 
     npm install --prefix build-lh lighthouse@12.2.3
     tools/web/lighthouse.py build-web build-lh [--runs 3] [--keep DIR]
@@ -46,10 +47,13 @@ def main():
     ap.add_argument("lighthouse", help="the folder npm installed lighthouse into")
     ap.add_argument("--runs", type=int, default=3)
     ap.add_argument("--keep")
+    ap.add_argument("--plain", action="store_true",
+                    help="serve the plain files, not their Brotli copies")
     args = ap.parse_args()
     keep = args.keep or tempfile.mkdtemp(prefix="tassik-lh-")
     os.makedirs(keep, exist_ok=True)
-    server = Server(os.path.abspath(args.folder))
+    # As a host that serves the build's .br copies (README.md) serves the page.
+    server = Server(os.path.abspath(args.folder), precompressed=not args.plain)
     try:
         for form in ("desktop", "mobile"):
             scores = {c: [] for c in CATEGORIES}

@@ -68,7 +68,7 @@ def main():
             time.sleep(0.3)
             page.screenshot(os.path.join(out, f"web-{name}.png"))
             if name == "se-landscape":
-                tap(page, "#actions .new-game")
+                tap(page, "#actions .newGameButton")
                 page.wait_for("TassikPage.describe('Force', 'mies').visible", 3)
                 time.sleep(1.5)
                 page.screenshot(os.path.join(out, "web-se-landscape-play.png"))

@@ -84,9 +84,11 @@ def decoded(data):
 
 def sheets(out, zopflipng, paths):
     groups = {"opaque": [], "masked": []}
+    # A picture's name is its path below the pictures' folder, without .png: "p1", "clear/p1".
+    root = os.path.commonpath([os.path.dirname(os.path.abspath(p)) for p in paths])
     for path in sorted(paths):
         image, masked = load(path)
-        name = os.path.splitext(os.path.basename(path))[0]
+        name = os.path.splitext(os.path.relpath(os.path.abspath(path), root))[0]
         groups["masked" if masked else "opaque"].append((name, image))
     layout = {"sheets": [], "pictures": {}}
     for kind, items in groups.items():

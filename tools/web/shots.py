@@ -169,7 +169,7 @@ def phone_shots(browser, server, out):
             page.touch("touchStart", [(x, y, 9)])
             page.touch("touchEnd", [])
         time.sleep(2.5)
-        up, acid = centre(page, "#pad .up"), centre(page, "#actions .acid")
+        up, acid = centre(page, "#pad .up"), centre(page, "#actions .acidButton")
         page.touch("touchStart", [(*up, 1)])
         time.sleep(0.4)
         page.touch("touchStart", [(*up, 1), (*acid, 2)])

@@ -41,18 +41,13 @@ class QuietStderr {
     int saved_ = -1;
 };
 
-std::uint32_t NowStamp() {
-    return static_cast<std::uint32_t>(QtPlatform::MonotonicMicros());
+std::int64_t NowMicros() {
+    return QtPlatform::MonotonicMicros();
 }
 
 }  // namespace
 
-Audio::Audio(ui::Window& window)
-    : window_(window),
-      bank_(std::make_unique<sound::Bank>()),
-      mixer_(std::make_unique<sound::Mixer>(*bank_)) {
-    mixer_->onStart = &Audio::OnStart;
-    mixer_->onStartContext = this;
+Audio::Audio(ui::Window& window) : sound::Stream(&NowMicros) {
     {
         QuietStderr quiet;
         sdl_ = OpenSdl();
@@ -68,7 +63,7 @@ Audio::Audio(ui::Window& window)
         want.format = AUDIO_S16SYS;
         want.channels = 1;
         want.samples = kBlock;
-        want.callback = &Audio::Fill;
+        want.callback = &Audio::OnBlock;
         want.userdata = this;
         SDL_AudioSpec have{};
         // SDL converts where the device wants another format, so the mixer always makes
@@ -81,13 +76,8 @@ Audio::Audio(ui::Window& window)
         }
     }
     if (const char* d = sdl_->GetCurrentAudioDriver()) driver_ = d;
-    for (ui::Cue* c : window_.cues) {
-        const int id = bank_->Find(c->Name);
-        sound::Mixer* m = mixer_.get();
-        c->OnPlay = [m, id](const ui::Cue&) { m->Push(id, NowStamp()); };
-    }
-    enabled_ = !window_.sound;  // so that Mirror starts the device
-    Mirror();
+    // The device opens paused; the window's Sound option starts it.
+    output_ = std::make_unique<sound::Output>(window, static_cast<sound::Sink&>(*this));
 }
 
 Audio::~Audio() {
@@ -96,43 +86,22 @@ Audio::~Audio() {
 
 std::uint64_t Audio::Close() {
     if (device_ != 0) {
-        for (ui::Cue* c : window_.cues)
-            c->OnPlay = nullptr;
+        output_.reset();
         sdl_->CloseAudioDevice(device_);
         sdl_->QuitSubSystem(SDL_INIT_AUDIO);
         device_ = 0;
         sdl_.reset();
     }
-    return mixer_->position();
+    return position();
 }
 
-void Audio::Mirror() {
-    if (device_ == 0 || window_.sound == enabled_) return;
-    enabled_ = window_.sound;
-    mixer_->SetEnabled(enabled_);
+void Audio::Paused(bool paused) {
     // Off, nothing is sent to the device at all.
-    sdl_->PauseAudioDevice(device_, enabled_ ? 0 : 1);
+    sdl_->PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
-void Audio::Fill(void* self, std::uint8_t* stream, int len) {
-    auto* a = static_cast<Audio*>(self);
-    a->block_micros_.store(QtPlatform::MonotonicMicros(), std::memory_order_relaxed);
-    a->mixer_->Render(reinterpret_cast<std::int16_t*>(stream), len / 2);
-}
-
-void Audio::OnStart(void* self, const sound::Mixer::Started& s) {
-    auto* a = static_cast<Audio*>(self);
-    const auto now = static_cast<std::uint32_t>(a->block_micros_.load(std::memory_order_relaxed));
-    const auto wait = static_cast<std::int32_t>(now - s.stamp);
-    a->starts_.Push(Heard{s.id, s.at, wait, s.heard});
-}
-
-std::vector<Audio::Heard> Audio::TakeStarts() {
-    std::vector<Heard> out;
-    Heard h;
-    while (starts_.Pop(h))
-        out.push_back(h);
-    return out;
+void Audio::OnBlock(void* self, std::uint8_t* stream, int len) {
+    static_cast<Audio*>(self)->Fill(reinterpret_cast<std::int16_t*>(stream), len / 2);
 }
 
 }  // namespace ui::qt

@@ -55,11 +55,11 @@ void Shell::CloseMain() {
 }
 
 std::int64_t Shell::NowMs() {
-    return QtPlatform::MonotonicMicros() / 1000;
+    return Micros() / 1000;
 }
 
 std::int64_t Shell::Micros() {
-    return QtPlatform::MonotonicMicros();
+    return clock_ ? clock_() : QtPlatform::MonotonicMicros();
 }
 
 int Shell::Run() {
@@ -102,7 +102,7 @@ void Shell::OnSmallWindowClose(ui::Window& window) {
 
 void Shell::OnPainted(const ui::Window& window) {
     if (main_ == nullptr || main_->window != &window) return;
-    core_.frameLog().Painted(QtPlatform::MonotonicMicros());
+    core_.frameLog().Painted(Micros());
     if (!devices_asked_) {
         devices_asked_ = true;
         QTimer::singleShot(0, this, [this] { LookForDevices(); });

@@ -66,6 +66,9 @@ class Shell : public QObject, private ui::ShellPort {
 
     // The keys the main window holds; every source of keys goes through it.
     HeldKeys& keys() { return core_.keys(); }
+    // The clock the made-up key repeats and the frame log read, in microseconds: the
+    // monotonic clock unless a test sets a clock of its own.
+    void SetClock(std::function<std::int64_t()> micros) { clock_ = std::move(micros); }
     // The game controllers; they reach the game through keys() as well.
     // Made when first asked for, or once the first picture is on screen: looking for
     // controllers takes time the first picture need not wait for.
@@ -148,6 +151,7 @@ class Shell : public QObject, private ui::ShellPort {
     QTimer* frame_timer_ = nullptr;
     QTimer* repeat_timer_ = nullptr;  // the next made-up key repeat
     std::int64_t repeat_due_ = 0;     // when repeat_timer_ fires, while it runs
+    std::function<std::int64_t()> clock_;
     // The window system's key events before Qt's, where its repeats can be told apart.
     std::unique_ptr<QAbstractNativeEventFilter> raw_keys_;
     WindowSystemRepeats repeats_;

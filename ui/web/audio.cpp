@@ -2,7 +2,9 @@
 
 #include <emscripten.h>
 
-#include "sound/effects.h"
+#include <memory>
+
+#include "sound/output.h"
 
 // clang-format off
 EM_JS(void, page_cue, (int id), { TassikPage.cue(id); });
@@ -12,27 +14,26 @@ EM_JS(void, page_sound, (int on), { TassikPage.sound(on !== 0); });
 namespace ui::web {
 namespace {
 
-bool sound_shown = true;  // what the page was last told; the page starts with sound on
+// The page's audio thread runs the mixer (tassik-worklet.js): starts and the switch go there
+// as messages, and the page suspends its audio context while Sound is off.
+class PageSink : public sound::Sink {
+  public:
+    void Start(int id) override { page_cue(id); }
+    void Switch(bool on) override { page_sound(on ? 1 : 0); }
+};
+
+PageSink page;
+std::unique_ptr<sound::Output> output;
 
 }  // namespace
 
 void ConnectCues(ui::Window& window) {
-    const auto recipes = sound::Recipes();
-    for (ui::Cue* c : window.cues) {
-        int id = -1;
-        for (std::size_t i = 0; i < recipes.size(); ++i) {
-            if (c->Name == recipes[i].name) id = static_cast<int>(i);
-        }
-        if (id >= 0) c->OnPlay = [id](const ui::Cue&) { page_cue(id); };
-    }
-    sound_shown = true;
-    MirrorSound(window);
+    output.reset();
+    output = std::make_unique<sound::Output>(window, page);
 }
 
-void MirrorSound(const ui::Window& window) {
-    if (window.sound == sound_shown) return;
-    sound_shown = window.sound;
-    page_sound(sound_shown ? 1 : 0);
+void MirrorSound(const ui::Window&) {
+    if (output != nullptr) output->Mirror();
 }
 
 }  // namespace ui::web

@@ -58,3 +58,7 @@ set(TASSIK_FILES "[${joined}]")
 string(SHA256 version "${all}")
 string(SUBSTRING ${version} 0 16 TASSIK_VERSION)
 configure_file(${SW_TEMPLATE} ${OUT}/sw.js @ONLY)
+
+# A .br and a .gz beside each text and code file, for hosts that serve them (README.md).
+execute_process(COMMAND ${PYTHON} ${ROOT}/tools/web/compress.py ${OUT} ${files} sw.js
+  COMMAND_ERROR_IS_FATAL ANY)

@@ -42,6 +42,12 @@ EM_JS(void, page_button_state, (int id, const char* caption, int visible), {
 EM_JS(void, page_menu_add, (int id, int parent, const char* caption, int separator, const char* shortcut, int submenu, int radio, int zoom), {
     TassikPage.menuAdd(id, parent, UTF8ToString(caption), separator !== 0, UTF8ToString(shortcut), submenu !== 0, radio !== 0, zoom);
 });
+EM_JS(void, page_control_add, (int id, const char* name, int place, int key, int command, int whileAsked), {
+    TassikPage.controlAdd(id, UTF8ToString(name), place, key, command, whileAsked !== 0);
+});
+EM_JS(void, page_control_state, (int id, const char* caption, const char* keyName), {
+    TassikPage.controlState(id, UTF8ToString(caption), UTF8ToString(keyName));
+});
 EM_JS(void, page_menu_state, (int id, const char* caption, int checked, int enabled), {
     TassikPage.menuState(id, UTF8ToString(caption), checked !== 0, enabled !== 0);
 });

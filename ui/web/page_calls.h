@@ -21,6 +21,8 @@ void page_label_shown(int id, int left, int top, int asksForKey) EM_IMPORT(page_
 void page_end(int win) EM_IMPORT(page_end);
 void page_button(int win, int id, int left, int top, int width, int height) EM_IMPORT(page_button);
 void page_button_state(int id, const char* caption, int visible) EM_IMPORT(page_button_state);
+void page_control_add(int id, const char* name, int place, int key, int command, int whileAsked) EM_IMPORT(page_control_add);
+void page_control_state(int id, const char* caption, const char* keyName) EM_IMPORT(page_control_state);
 void page_menu_add(int id, int parent, const char* caption, int separator, const char* shortcut, int submenu, int radio, int zoom) EM_IMPORT(page_menu_add);
 void page_menu_state(int id, const char* caption, int checked, int enabled) EM_IMPORT(page_menu_state);
 void page_timer(int id, int interval) EM_IMPORT(page_timer);

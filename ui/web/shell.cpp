@@ -3,6 +3,7 @@
 #include <emscripten/eventloop.h>
 
 #include "ui/web/audio.h"
+#include "ui/web/controls.h"
 #include "ui/web/page_calls.h"
 #include "ui/web/shell_entries.h"
 
@@ -53,6 +54,7 @@ void Shell::AddMainWindow(ui::Window& window) {
     page_window(id, 1, window.ClientWidth, window.ClientHeight);
     ConnectCues(window);
     core_.AddWindow(window, true);
+    AddControls(window, [this](const ui::MenuItem* item) { return core_.MenuId(*item); });
 }
 
 void Shell::AddWindow(ui::Window& window) {
@@ -125,7 +127,9 @@ void Shell::PaintWindow(int window) {
 }
 
 void Shell::MirrorSound() {
-    if (main_ != nullptr) ui::web::MirrorSound(*main_->window);
+    if (main_ == nullptr) return;
+    ui::web::MirrorSound(*main_->window);
+    MirrorControls(*main_->window);
 }
 
 void Shell::CloseMain() {

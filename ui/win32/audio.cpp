@@ -32,13 +32,7 @@ struct WaveOutAudio::Device {
     int next = 0;  // the block the device gives back next: the stream's order
 };
 
-WaveOutAudio::WaveOutAudio(ui::Window& window)
-    : window_(window),
-      bank_(std::make_unique<sound::Bank>()),
-      mixer_(std::make_unique<sound::Mixer>(*bank_)) {
-    mixer_->onStart = &WaveOutAudio::OnStart;
-    mixer_->onStartContext = this;
-
+WaveOutAudio::WaveOutAudio(ui::Window& window) : sound::Stream(&NowMicros) {
     auto d = std::make_unique<Device>();
     d->done = CreateEventW(nullptr, FALSE, FALSE, nullptr);
     if (d->done == nullptr) return;
@@ -62,19 +56,11 @@ WaveOutAudio::WaveOutAudio(ui::Window& window)
     }
     device_ = std::move(d);
 
-    for (ui::Cue* c : window_.cues) {
-        const int id = bank_->Find(c->Name);
-        sound::Mixer* m = mixer_.get();
-        c->OnPlay = [m, id](const ui::Cue&) {
-            m->Push(id, static_cast<std::uint32_t>(NowMicros()));
-        };
-    }
-    enabled_ = window_.sound;
-    mixer_->SetEnabled(enabled_);
-    if (!enabled_) waveOutPause(device_->out);
+    // Off from the start, the first blocks are the silence the switched-off mixer makes.
+    output_ = std::make_unique<sound::Output>(window, static_cast<sound::Sink&>(*this));
     // The first blocks go out from here; from then on the feeder refills what comes back.
     for (WAVEHDR& h : device_->headers) {
-        mixer_->Render(reinterpret_cast<std::int16_t*>(h.lpData), kBlock);
+        Fill(reinterpret_cast<std::int16_t*>(h.lpData), kBlock);
         waveOutWrite(device_->out, &h, sizeof h);
     }
     feeder_ = std::thread([this] { Feed(); });
@@ -94,21 +80,20 @@ void WaveOutAudio::Feed() {
             WAVEHDR& h = d.headers[static_cast<std::size_t>(d.next)];
             if ((h.dwFlags & WHDR_DONE) == 0 || stop_.load()) break;
             h.dwFlags &= ~static_cast<DWORD>(WHDR_DONE);
-            block_micros_.store(NowMicros());
-            mixer_->Render(reinterpret_cast<std::int16_t*>(h.lpData), kBlock);
+            Fill(reinterpret_cast<std::int16_t*>(h.lpData), kBlock);
             waveOutWrite(d.out, &h, sizeof h);
             d.next = (d.next + 1) % kBlocks;
         }
     }
 }
 
-void WaveOutAudio::Mirror() {
-    if (device_ == nullptr || window_.sound == enabled_) return;
-    enabled_ = window_.sound;
-    // With the feeder held, no block mixed before the switch can reach the device after it.
+void WaveOutAudio::Paused(bool paused) {
+    // With the feeder held, a block mixed before the switch cannot reach the device after
+    // it: it is either written already and dropped with the rest, or mixed as silence.
     std::lock_guard<std::mutex> hold(feeding_);
-    mixer_->SetEnabled(enabled_);
-    if (enabled_) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (!paused) {
         waveOutRestart(device_->out);
         return;
     }
@@ -121,8 +106,7 @@ void WaveOutAudio::Mirror() {
 
 std::uint64_t WaveOutAudio::Close() {
     if (device_ != nullptr) {
-        for (ui::Cue* c : window_.cues)
-            c->OnPlay = nullptr;
+        output_.reset();
         stop_.store(true);
         SetEvent(device_->done);
         if (feeder_.joinable()) feeder_.join();
@@ -133,22 +117,7 @@ std::uint64_t WaveOutAudio::Close() {
         CloseHandle(device_->done);
         device_.reset();
     }
-    return mixer_->position();
-}
-
-void WaveOutAudio::OnStart(void* self, const sound::Mixer::Started& s) {
-    auto* a = static_cast<WaveOutAudio*>(self);
-    const auto now = static_cast<std::uint32_t>(a->block_micros_.load());
-    const auto wait = static_cast<std::int32_t>(now - s.stamp);
-    a->starts_.Push(Heard{s.id, s.at, wait, s.heard});
-}
-
-std::vector<WaveOutAudio::Heard> WaveOutAudio::TakeStarts() {
-    std::vector<Heard> out;
-    Heard h;
-    while (starts_.Pop(h))
-        out.push_back(h);
-    return out;
+    return position();
 }
 
 }  // namespace ui::win32

@@ -20,7 +20,7 @@ let ended = false;
 let firstFrameAt = 0;
 let measure = null;
 let letterCanvas = null, letterContext = null;
-let buttonsStale = true;  // the page's Space and New Game buttons may need to change
+let buttonsStale = true;  // the on-screen controls that answer a text may need to change
 const channel = new MessageChannel();
 
 const $ = (id) => document.getElementById(id);
@@ -111,6 +111,8 @@ function Exported() {
         buttonState,
         menuAdd,
         menuState,
+        controlAdd,
+        controlState,
         timer,
         schedule,
         ended: ended_,

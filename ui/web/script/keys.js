@@ -10,7 +10,8 @@ function KeepFromBrowser(e) {
     return true;
 }
 
-let altAlone = false;  // Alt is down, and no other key or click came since
+let altAlone = false;   // Alt is down, and no other key or click came since
+let byPointer = false;  // the last the player did was a click or a tap, not a key
 
 // The game has the keyboard while no menu is open and no panel is shown, and the focus is on
 // the playfield, on nothing, or on the gear while it is shut: as on the desktop, where only the
@@ -81,13 +82,6 @@ function CloseGear(always) {
 // stays open until Esc, and the focus stays where the keys put it.
 function WireGear() {
     const gear = $('page-options');
-    let byPointer = false;
-    gear.addEventListener('pointerdown', () => {
-        byPointer = true;
-    }, true);
-    gear.addEventListener('keydown', () => {
-        byPointer = false;
-    }, true);
     gear.addEventListener('toggle', () => {
         if (!gear.open && byPointer && gear.contains(document.activeElement)) GiveGameTheKeyboard();
     });
@@ -122,7 +116,14 @@ function WatchKeyboard() {
     window.addEventListener('keyup', OnKey);
     document.addEventListener('pointerdown', () => {
         altAlone = false;
+        byPointer = true;
     }, true);
+    window.addEventListener('keydown', () => {
+        byPointer = false;
+    }, true);
+    // The playfield's focus mark is for the keyboard's players: after a click or a tap that
+    // gave it the keys, the mark would only cover the picture's edge.
+    $('field').addEventListener('focus', () => $('field').classList.toggle('quiet', byPointer));
     document.addEventListener('focusin', () => {
         if (GameHasKeyboard() || !window.Module || !Module.calledRun) return;
         ReleaseAllInput();
@@ -130,8 +131,6 @@ function WatchKeyboard() {
     });
 }
 
-// The on-screen Space button shows while a text on the playfield asks for that key.
-const VK_SPACE = 32;  // as in ui/vkeys.h
 let controlsShown = false;
 const fingers = new Map();  // pointer id -> the button under it, or null
 const holders = new Map();  // virtual key -> the sources holding it down
@@ -168,11 +167,60 @@ function ShowControls() {
     Relayout();
 }
 
-function ShowSpaceButton(show) {
-    const b = $('actions').querySelector('.space');
-    if (b.hidden === !show) return;
-    b.hidden = !show;
-    if (!show) ReleaseButton(b);
+// The game's on-screen controls, as it declares them: on the direction pad by their place,
+// with the sign of the way they go and their words for assistive technology, or among the
+// actions with their words and the name of their key. A control that answers a text shows
+// only while a label on show asks for its key; one that stands for a menu command is tapped.
+const PLACES = ['up', 'left', 'right', 'down'];
+const SIGNS = ['\u25b2', '\u25c0', '\u25b6', '\u25bc'];
+const controls = [];  // control id -> {button, key, command, whileAsked}
+
+function controlAdd(id, name, place, key, command, whileAsked) {
+    const b = document.createElement('button');
+    b.tabIndex = -1;
+    b.className = name;
+    const c = {button: b, key, command, whileAsked, onPad: place < PLACES.length};
+    if (c.onPad) {
+        b.classList.add(PLACES[place]);
+        b.textContent = SIGNS[place];
+        $('pad').appendChild(b);
+    } else {
+        b.innerHTML = '<span></span><small></small>';
+        if (whileAsked) b.classList.add(command >= 0 ? 'command' : 'asked');
+        $('actions').appendChild(b);
+    }
+    if (command >= 0) {
+        b.addEventListener('pointerup', () => {
+            const item = menus[command];
+            if (!b.hidden && item && Reachable(item)) Command(item);
+        });
+    } else {
+        b.dataset.vk = key;
+    }
+    b.hidden = whileAsked;
+    controls[id] = c;
+}
+
+function controlState(id, caption, keyName) {
+    const c = controls[id];
+    if (c.onPad) {
+        c.button.setAttribute('aria-label', caption);
+        return;
+    }
+    c.button.querySelector('span').textContent = caption;
+    c.button.querySelector('small').textContent = keyName;
+    c.button.querySelector('small').hidden = !keyName;
+}
+
+// The controls that answer a text, after the labels on show and the menus changed.
+function ShowAskedControls(asked) {
+    for (const c of controls) {
+        if (!c || !c.whileAsked) continue;
+        const show = asked.has(c.key) && (c.command < 0 || Reachable(menus[c.command]));
+        if (c.button.hidden === !show) continue;
+        c.button.hidden = !show;
+        if (!show) ReleaseButton(c.button);
+    }
 }
 
 function ButtonAt(x, y) {

@@ -219,26 +219,6 @@ function Room() {
     return {width: Math.max(1, width), height: Math.max(1, height)};
 }
 
-// On a touch screen the title offers New Game among the controls: the menu's own command, in
-// the menu's words. It is tapped, not held, so it takes no part in the fingers' keys.
-const VK_F2 = 113;  // as in ui/vkeys.h
-
-function ShowNewGameButton(show) {
-    const b = $('actions').querySelector('.new-game');
-    const item = Shortcut('F2');
-    show = show && !!item;
-    if (show && item.text) b.textContent = item.text.textContent;
-    if (b.hidden !== !show) b.hidden = !show;
-}
-
-function WireNewGameButton() {
-    const b = $('actions').querySelector('.new-game');
-    b.addEventListener('pointerup', () => {
-        const item = Shortcut('F2');
-        if (!b.hidden && item) Command(item);
-    });
-}
-
 // An open menu that would reach past the page's edge opens the other way (a submenu), or
 // moves in as far as it must, over its parent if the page is that narrow.
 function KeepMenusInside() {

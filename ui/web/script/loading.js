@@ -201,7 +201,6 @@ function Wire() {
     });
     WireControls();
     WireGear();
-    WireNewGameButton();
     WatchPads();
     ShowControls();
     matchMedia(`(resolution: ${dpr()}dppx)`).addEventListener('change', Relayout);

@@ -216,12 +216,11 @@ function end(id) {
         firstFrameAt = performance.now();
         Started();
     }
-    // The buttons follow the labels' keys and the menus: nothing to do in a frame in which
+    // The controls follow the labels' keys and the menus: nothing to do in a frame in which
     // neither changed, which is most of them.
     if (!buttonsStale) return;
     buttonsStale = false;
-    ShowSpaceButton(w.asked.has(VK_SPACE));
-    ShowNewGameButton(w.asked.has(VK_F2));
+    ShowAskedControls(w.asked);
 }
 
 function Hint(w, e) {

@@ -1,6 +1,6 @@
-// The small windows as panels over the page, with their push buttons: dialogs that are not
-// modal (the game runs on behind them) but take the keyboard while they show, as the active
-// window does on the desktop. Esc or Return closes one, as do its buttons.
+// The small windows as panels over the page, with their push buttons: the game runs on behind
+// them, but one that shows has the keyboard, as the active window does on the desktop, and Tab
+// stays in it. Esc or Return closes one, as do its buttons.
 
 let shownPanels = [];  // the windows whose panels show, the last shown last
 

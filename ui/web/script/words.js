@@ -1,4 +1,5 @@
-// The page's own words, in the languages of the game: the page follows the language the
+// The page's own words, in the languages of the game (the game's words, its on-screen controls'
+// included, come from the game): the page follows the language the
 // game's main window says its texts are in. Every text of index.html that a player reads or
 // hears has an entry here, found by its data-word (textContent), data-word-label (aria-label)
 // or data-word-title (title) attribute.
@@ -13,14 +14,7 @@ const WORDS = {
         'touch on': 'always',
         'touch off': 'never',
         'pad': 'Direction pad',
-        'walk forward': 'Walk forward',
-        'turn left': 'Turn left',
-        'turn right': 'Turn right',
-        'walk backward': 'Walk backward',
         'actions': 'Actions',
-        'acid': 'Acid',
-        'mine': 'Mine',
-        'space': 'Space',
         'close': 'Close',
         'has ended': ' has ended.',
         'cannot close': 'A page cannot close its own browser tab: close the tab, or ',
@@ -35,7 +29,6 @@ const WORDS = {
         'not a font': 'The file is not a font.',
         'not the game code': 'The file is not the game\u2019s code.',
         'retry': 'Retry',
-        'new game': 'New Game',
     },
     fi: {
         'menu': 'Valikko',
@@ -46,14 +39,7 @@ const WORDS = {
         'touch on': 'aina',
         'touch off': 'ei koskaan',
         'pad': 'Suuntanäppäimet',
-        'walk forward': 'Liiku eteen',
-        'turn left': 'Käänny vastapäivään',
-        'turn right': 'Käänny myötäpäivään',
-        'walk backward': 'Liiku takaperin',
         'actions': 'Toiminnot',
-        'acid': 'Happo',
-        'mine': 'Miina',
-        'space': 'Välilyönti',
         'close': 'Sulje',
         'has ended': ' on päättynyt.',
         'cannot close': 'Sivu ei voi sulkea omaa välilehteään: sulje välilehti tai ',
@@ -68,7 +54,6 @@ const WORDS = {
         'not a font': 'Tiedosto ei ole kirjasin.',
         'not the game code': 'Tiedosto ei ole pelin koodia.',
         'retry': 'Yritä uudelleen',
-        'new game': 'Uusi peli',
     },
 };
 
