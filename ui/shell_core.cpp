@@ -61,6 +61,7 @@ int ShellCore::AddWindow(Window& window, bool main) {
         timers_.push_back(TimerMirror{t});
         port_.AddTimer(static_cast<int>(timers_.size()) - 1);
     }
+    port_.Added(id);
     Mirror();
     return id;
 }

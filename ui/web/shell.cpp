@@ -54,7 +54,6 @@ void Shell::AddMainWindow(ui::Window& window) {
     page_window(id, 1, window.ClientWidth, window.ClientHeight);
     ConnectCues(window);
     core_.AddWindow(window, true);
-    AddControls(window, [this](const ui::MenuItem* item) { return core_.MenuId(*item); });
 }
 
 void Shell::AddWindow(ui::Window& window) {
@@ -69,6 +68,13 @@ void Shell::AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKi
     page_menu_add(id, parent, item.Caption.c_str(), kind == ui::MenuKind::Separator ? 1 : 0,
                   item.shortcut.c_str(), kind == ui::MenuKind::Submenu ? 1 : 0, item.radio ? 1 : 0,
                   item.zoom);
+}
+
+void Shell::Added(int window) {
+    // The page's own controls, declared by the game, once the menu items have their numbers.
+    if (window == main_->id)
+        AddControls(*main_->window,
+                    [this](const ui::MenuItem* item) { return core_.MenuId(*item); });
 }
 
 void Shell::SetMenuItem(int id, const ui::MenuItem& item) {

@@ -77,6 +77,7 @@ class Shell : private ui::ShellPort {
     bool GameHasKeyboard() const override { return pad_game_has_keys_; }
     void ReleaseControllers() override { pad_keys_.ReleaseAll(); }
     // What the page is told (shell.cpp):
+    void Added(int window) override;
     void AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind) override;
     void SetMenuItem(int id, const ui::MenuItem& item) override;
     void SetTimer(int id, int interval) override;
