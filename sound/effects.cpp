@@ -31,12 +31,17 @@ constexpr Layer kCloud[] = {
     {.wave = Wave::Sine, .length = 2000, .hz = 120, .sweepCents = -500, .attack = 60,
      .decayDb = 40, .gainPct = 70},
 };
-// An enemy killed: a falling squelch.
+// An enemy killed: a squelch. Noise through a narrow band-pass that falls from 1.9 kHz to
+// half an octave above 400 Hz, its centre wobbling 22 times a second, so it sounds wet; under
+// it a short falling blob of a tone, and a spatter of breath at the start.
 constexpr Layer kKill[] = {
-    {.wave = Wave::Square, .length = 1600, .hz = 520, .sweepCents = -1400, .attack = 50,
-     .decayDb = 40, .gainPct = 70, .bandHz = 4000},
-    {.wave = Wave::Noise, .length = 400, .hz = 3500, .sweepCents = -800, .attack = 15,
-     .decayDb = 40, .gainPct = 40},
+    {.wave = Wave::BandNoise, .length = 1800, .hz = 1900, .sweepCents = -2200,
+     .vibratoCents = 250, .vibratoHz10 = 220, .attack = 30, .decayDb = 30, .bandHz = 3500,
+     .q10 = 45},
+    {.wave = Wave::Sine, .length = 1100, .hz = 260, .sweepCents = -1200, .attack = 50,
+     .decayDb = 36, .gainPct = 45},
+    {.wave = Wave::Noise, .length = 250, .hz = 3000, .sweepCents = -600, .attack = 15,
+     .decayDb = 40, .gainPct = 25},
 };
 // The player bitten: a short low nip.
 constexpr Layer kBite[] = {
@@ -60,12 +65,18 @@ constexpr Layer kWon[] = {
     {.wave = Wave::Triangle, .start = 3300, .length = 4500, .hz = 1047, .vibratoCents = 15,
      .vibratoHz10 = 55, .attack = 60, .decayDb = 40},
 };
-// The sugar eaten: two bright bell notes.
+// The sugar eaten: two strokes of a small bell. Each is a few inharmonic partials (at 1, 2.41
+// and 3.93 times the strike note, as a bell's are not whole multiples), the higher ones dying
+// sooner, and a twin of the strike note 3 Hz off, so that the long tail shimmers.
 constexpr Layer kSugar[] = {
-    {.wave = Wave::Sine, .length = 1800, .hz = 1568, .attack = 50, .decayDb = 40},
-    {.wave = Wave::Sine, .start = 700, .length = 2000, .hz = 2093, .attack = 50, .decayDb = 40,
+    {.wave = Wave::Sine, .length = 5200, .hz = 988, .attack = 40, .decayDb = 42},
+    {.wave = Wave::Sine, .length = 5200, .hz = 991, .attack = 40, .decayDb = 48, .gainPct = 35},
+    {.wave = Wave::Sine, .length = 2600, .hz = 2381, .attack = 30, .decayDb = 45, .gainPct = 45},
+    {.wave = Wave::Sine, .length = 1200, .hz = 3883, .attack = 25, .decayDb = 45, .gainPct = 25},
+    {.wave = Wave::Sine, .start = 800, .length = 4800, .hz = 1319, .attack = 40, .decayDb = 42,
      .gainPct = 80},
-    {.wave = Wave::Sine, .length = 1800, .hz = 784, .attack = 60, .decayDb = 40, .gainPct = 30},
+    {.wave = Wave::Sine, .start = 800, .length = 2400, .hz = 3179, .attack = 30, .decayDb = 45,
+     .gainPct = 35},
 };
 // The bee sets out: a buzz that rises as it flies off.
 constexpr Layer kBee[] = {
@@ -85,17 +96,22 @@ constexpr Layer kBeetle[] = {
     {.wave = Wave::Sine, .length = 450, .hz = 140, .attack = 50, .decayDb = 40},
 };
 
+// A held Ctrl spits a drop every 120 ms or so: each drop the next of five takes, a little
+// higher or lower and softer or louder, so the patter is not one sample-for-sample copy again
+// and again. Their levels keep the patter's loudness where one take had it.
+constexpr Variation kAcidCycle[] = {{0, 100}, {60, 95}, {-45, 104}, {110, 92}, {-90, 108}};
+
 // The names are the game's cue names. Bites come every frame an enemy touches: at most one
 // in 220 ms is heard.
 constexpr Recipe kRecipes[] = {
-    {"acid",   38, 2, 60,  kAcid},
+    {"acid",   38, 2, 60,  kAcid, kAcidCycle},
     {"mine",   60, 2, 50,  kMine},
     {"cloud",  70, 2, 100, kCloud},
-    {"kill",   60, 3, 30,  kKill},
+    {"kill",   61, 3, 30,  kKill},
     {"bite",   50, 1, 220, kBite},
-    {"death",  70, 1, 500, kDeath},
-    {"won",    65, 1, 500, kWon},
-    {"sugar",  50, 1, 100, kSugar},
+    {"death",  93, 1, 500, kDeath},
+    {"won",    87, 1, 500, kWon},
+    {"sugar",  73, 1, 100, kSugar},
     {"bee",    35, 1, 300, kBee},
     {"tunnel", 55, 1, 150, kTunnel},
     {"beetle", 40, 2, 80,  kBeetle},
@@ -109,15 +125,33 @@ std::span<const Recipe> Recipes() {
     return kRecipes;
 }
 
+namespace {
+
+// The layers of a take: every pitch moved by `cents`.
+std::vector<Layer> Moved(std::span<const Layer> layers, int cents) {
+    const std::int64_t ratio = Exp2Q16(cents * 65536 / 1200);
+    std::vector<Layer> out(layers.begin(), layers.end());
+    for (Layer& l : out)
+        l.hz = static_cast<int>((std::int64_t{l.hz} * ratio + 32768) >> 16);
+    return out;
+}
+
+}  // namespace
+
 Bank::Bank() {
     effects_.reserve(std::size(kRecipes));
     for (const Recipe& r : kRecipes) {
         Effect e;
         e.name = r.name;
-        e.levelQ15 = r.levelPct * 32768 / 100;
+        e.levelQ15 = r.levelPct * kMasterPct * 32768 / 10000;
         e.cap = r.cap;
         e.holdOffSamples = r.holdOffMs * kSampleRate / 1000;
         e.samples = Synthesise(r.layers);
+        for (std::size_t t = 1; t < r.cycle.size(); ++t) {
+            const Variation& v = r.cycle[t];
+            e.more.push_back(
+                Effect::Take{Synthesise(Moved(r.layers, v.cents)), e.levelQ15 * v.levelPct / 100});
+        }
         effects_.push_back(std::move(e));
     }
 }
@@ -132,10 +166,12 @@ int EffectId(std::string_view name) {
 std::uint32_t Bank::Hash() const {
     std::uint32_t h = 2166136261u;
     for (const Effect& e : effects_) {
-        for (std::int16_t s : e.samples) {
-            const auto u = static_cast<std::uint16_t>(s);
-            h = (h ^ (u & 0xFFu)) * 16777619u;
-            h = (h ^ (u >> 8)) * 16777619u;
+        for (std::size_t t = 0; t < e.takes(); ++t) {
+            for (std::int16_t s : e.samplesOf(t)) {
+                const auto u = static_cast<std::uint16_t>(s);
+                h = (h ^ (u & 0xFFu)) * 16777619u;
+                h = (h ^ (u >> 8)) * 16777619u;
+            }
         }
     }
     return h;
@@ -143,8 +179,10 @@ std::uint32_t Bank::Hash() const {
 
 std::size_t Bank::Bytes() const {
     std::size_t n = 0;
-    for (const Effect& e : effects_)
-        n += e.samples.size() * sizeof(std::int16_t);
+    for (const Effect& e : effects_) {
+        for (std::size_t t = 0; t < e.takes(); ++t)
+            n += e.samplesOf(t).size() * sizeof(std::int16_t);
+    }
     return n;
 }
 

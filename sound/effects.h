@@ -18,13 +18,27 @@ namespace sound {
 // The mixer keeps a few figures per effect in arrays of this size, indexed by id.
 inline constexpr std::size_t kMaxEffects = 32;
 
+// One take of an effect heard many times in a row: its pitch moved and its level set, so
+// that repeats are not sample-for-sample the same.
+struct Variation {
+    int cents;     // every layer's pitch (a noise's cut-off) moved this far
+    int levelPct;  // of the effect's level
+};
+
 struct Recipe {
     const char* name;
     int levelPct;   // the level it is mixed at, of its -3 dBFS table
     int cap;        // voices of this effect at once; a new start takes over the oldest
     int holdOffMs;  // a start this soon after the last one is dropped
     std::span<const Layer> layers;
+    // Takes the mixer plays in turn, start after start (the first is the effect itself);
+    // empty for an effect that is always the same.
+    std::span<const Variation> cycle = {};
 };
+
+// The level of the whole mix, of each effect's own level: low enough that the limiter
+// seldom has work in busy play.
+inline constexpr int kMasterPct = 100;
 
 // Every effect, in the order of their ids.
 std::span<const Recipe> Recipes();
@@ -33,10 +47,23 @@ int EffectId(std::string_view name);
 
 struct Effect {
     std::string_view name;
-    std::int32_t levelQ15 = 0;
+    std::int32_t levelQ15 = 0;  // with the master level
     int cap = 1;
     int holdOffSamples = 0;
     std::vector<std::int16_t> samples;
+    // The rest of its cycle of takes, played after the first in turn.
+    struct Take {
+        std::vector<std::int16_t> samples;
+        std::int32_t levelQ15 = 0;
+    };
+    std::vector<Take> more;
+    std::size_t takes() const { return 1 + more.size(); }
+    const std::vector<std::int16_t>& samplesOf(std::size_t take) const {
+        return take == 0 ? samples : more[take - 1].samples;
+    }
+    std::int32_t levelOf(std::size_t take) const {
+        return take == 0 ? levelQ15 : more[take - 1].levelQ15;
+    }
 };
 
 // All effects, made once.

@@ -32,6 +32,7 @@ std::int32_t Limiter::Step(std::int32_t in) {
     constexpr std::int32_t kRelease = kUnity / 2000;
     gain_ = std::min(target, gain_ + kRelease);
     lowest_ = std::min(lowest_, gain_);
+    limited_ += gain_ < kUnity ? 1 : 0;
     pos_ = (pos_ + 1) % kSlots;
 
     const std::int64_t out =
@@ -97,9 +98,15 @@ void Mixer::Begin(const Request& r) {
     } else if (chosen == nullptr) {
         chosen = oldest;
     }
+    // An effect with a cycle of takes plays the next one; the cycle is the mixer's own, so
+    // the same starts always give the same takes.
+    const std::size_t take = next_take_[id];
+    next_take_[id] = static_cast<std::uint8_t>((take + 1) % e.takes());
     chosen->id = r.id;
     chosen->pos = 0;
     chosen->started = now;
+    chosen->samples = &e.samplesOf(take);
+    chosen->levelQ15 = e.levelOf(take);
 }
 
 void Mixer::Render(std::int16_t* out, int n) {
@@ -128,12 +135,12 @@ void Mixer::Render(std::int16_t* out, int n) {
         std::fill(sum.begin(), sum.begin() + m, 0);
         for (Voice& v : voices_) {
             if (v.id < 0) continue;
-            const Effect& e = bank_[static_cast<std::size_t>(v.id)];
-            const auto size = static_cast<std::uint32_t>(e.samples.size());
+            const auto size = static_cast<std::uint32_t>(v.samples->size());
             const int left = static_cast<int>(std::min<std::uint32_t>(size - v.pos, m));
-            const std::int16_t* s = e.samples.data() + v.pos;
+            const std::int16_t* s = v.samples->data() + v.pos;
+            const std::int32_t level = v.levelQ15;
             for (int i = 0; i < left; ++i)
-                sum[static_cast<std::size_t>(i)] += (s[i] * e.levelQ15) >> 15;
+                sum[static_cast<std::size_t>(i)] += (s[i] * level) >> 15;
             v.pos += static_cast<std::uint32_t>(left);
             if (v.pos >= size) v.id = -1;
         }

@@ -28,6 +28,8 @@ class Limiter {
     void Reset() { *this = Limiter{}; }
     // The lowest gain used so far, Q16: 65536 when the limiter never acted.
     std::int32_t lowestGain() const { return lowest_; }
+    // How many samples it has turned down so far.
+    std::uint64_t limitedSamples() const { return limited_; }
 
   private:
     std::array<std::int32_t, kLookAhead + 1> delay_{};
@@ -36,6 +38,7 @@ class Limiter {
     int loud_ = 0;  // samples in the window that need less than unity gain
     std::int32_t gain_ = 65536;
     std::int32_t lowest_ = 65536;
+    std::uint64_t limited_ = 0;
 };
 
 class Mixer {
@@ -79,6 +82,8 @@ class Mixer {
         int id = -1;
         std::uint32_t pos = 0;
         std::uint64_t started = 0;
+        const std::vector<std::int16_t>* samples = nullptr;  // the take it plays
+        std::int32_t levelQ15 = 0;
     };
     struct Request {
         std::int16_t id;
@@ -98,6 +103,7 @@ class Mixer {
     std::array<Voice, kVoices> voices_{};
     std::array<std::uint64_t, kMaxEffects> last_start_{};
     std::array<bool, kMaxEffects> ever_started_{};
+    std::array<std::uint8_t, kMaxEffects> next_take_{};  // of each effect's cycle
     std::atomic<std::uint64_t> position_{0};
     Limiter limiter_;
 };

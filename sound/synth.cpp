@@ -27,6 +27,7 @@ std::int32_t HarmonicQ15(Wave wave, int h) {
         case Wave::Saw:
             return 32768 / h;
         case Wave::Noise:
+        case Wave::BandNoise:
             break;
     }
     return 0;
@@ -70,6 +71,34 @@ struct LowPass {
     }
 };
 
+// A two-pole band-pass with a peak gain of one at its centre, in whole numbers like LowPass.
+struct BandPass {
+    static constexpr int kShift = 28;
+    std::int64_t b0 = 0, a1 = 0, a2 = 0;
+    std::int64_t x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+
+    void Tune(std::int64_t milliHz, int q10) {
+        const std::uint32_t w0 = PhaseStep(milliHz);
+        const std::int64_t cosw = CosQ30(w0);
+        const std::int64_t sinw = SinQ30(w0);
+        // alpha = sin(w0) / (2 Q)
+        const std::int64_t alpha = sinw * 10 / (2 * std::max(q10, 1));
+        const std::int64_t a0 = kOne30 + alpha;
+        auto norm = [a0](std::int64_t c) { return (c << (kShift - 2)) / (a0 >> 2); };
+        b0 = norm(alpha);
+        a1 = norm(-2 * cosw);
+        a2 = norm(kOne30 - alpha);
+    }
+    std::int64_t Step(std::int64_t x) {
+        const std::int64_t y = (b0 * (x - x2) - a1 * y1 - a2 * y2) >> kShift;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        return y;
+    }
+};
+
 // Adds one layer into `mix` (Q30 units of full scale).
 void AddLayer(const Layer& l, std::vector<std::int64_t>& mix) {
     const int first = Samples(l.start);
@@ -89,6 +118,11 @@ void AddLayer(const Layer& l, std::vector<std::int64_t>& mix) {
     std::uint32_t phase = 0, vibratoPhase = 0;
     Noise noise;
     LowPass lp1, lp2;
+    BandPass bp;
+    if (l.wave == Wave::BandNoise) {
+        lp1.Tune(bandMilliHz);
+        lp2.Tune(bandMilliHz);
+    }
     std::int64_t milliHz = 0;
     for (int t = 0; t < n; ++t) {
         // Pitch: an exponential sweep plus the vibrato, in cents, every 8 samples.
@@ -100,6 +134,8 @@ void AddLayer(const Layer& l, std::vector<std::int64_t>& mix) {
             if (l.wave == Wave::Noise) {
                 lp1.Tune(milliHz);
                 lp2.Tune(milliHz);
+            } else if (l.wave == Wave::BandNoise) {
+                bp.Tune(milliHz, l.q10);
             }
         }
         vibratoPhase += vibratoStep;
@@ -108,6 +144,8 @@ void AddLayer(const Layer& l, std::vector<std::int64_t>& mix) {
         if (l.wave == Wave::Noise) {
             // Two of the two-pole sections: what is left above 8 kHz is far below hearing.
             value = lp2.Step(lp1.Step(std::int64_t{noise.Next()} << 8)) >> 8;
+        } else if (l.wave == Wave::BandNoise) {
+            value = lp2.Step(lp1.Step(bp.Step(std::int64_t{noise.Next()} << 8))) >> 8;
         } else {
             phase += PhaseStep(milliHz);
             std::int64_t acc = 0;  // Q30

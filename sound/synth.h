@@ -11,10 +11,12 @@ namespace sound {
 
 enum class Wave : std::uint8_t {
     Sine,
-    Triangle,  // odd harmonics falling as 1/h^2: soft and hollow
-    Square,    // odd harmonics falling as 1/h: the retro voice
-    Saw,       // every harmonic, falling as 1/h: a buzz
-    Noise,     // white noise through a two-pole low-pass at `hz`
+    Triangle,   // odd harmonics falling as 1/h^2: soft and hollow
+    Square,     // odd harmonics falling as 1/h: the retro voice
+    Saw,        // every harmonic, falling as 1/h: a buzz
+    Noise,      // white noise through a two-pole low-pass at `hz`
+    BandNoise,  // white noise through a two-pole band-pass at `hz` (its sharpness `q10`), then
+                // the two low-passes at `bandHz`: a wet, vowel-like hiss where `hz` moves
 };
 
 // One layer of an effect. Times are in tenths of a millisecond, so that attacks of 1.5 ms can
@@ -31,6 +33,7 @@ struct Layer {
     int decayDb = 40;      // an exponential fall that reaches this many dB down by the end
     int gainPct = 100;     // the layer's share of the effect
     int bandHz = 5000;     // harmonics above this are left out (faded from 4/5 of it)
+    int q10 = 30;          // BandNoise: the band-pass's Q, in tenths
 };
 
 // The samples of one effect: the layers summed, shaped and normalised to a peak of -3 dBFS.

@@ -31,4 +31,24 @@ inline int DevicePixelsPerGamePixel(int scale, double devicePixelRatio) {
     return static_cast<int>(std::max(1L, n));
 }
 
+// The room a screen leaves for a window's client area once the window's own parts (frame,
+// title, menu bar) are taken off: in device pixels, with the screen's device pixel ratio.
+struct ScreenRoom {
+    int width = 0;
+    int height = 0;
+    double ratio = 1.0;
+};
+
+// The largest whole-number zoom at which a client area of `width` by `height` game pixels
+// fits the room, at least 1: 1x is always offered, however small the screen.
+inline int LargestZoom(int width, int height, const ScreenRoom& room) {
+    int zoom = 1;
+    while (zoom < 64) {
+        const long n = DevicePixelsPerGamePixel(zoom + 1, room.ratio);
+        if (n * width > room.width || n * height > room.height) break;
+        ++zoom;
+    }
+    return zoom;
+}
+
 }  // namespace ui

@@ -26,14 +26,14 @@ void MenuMirror::Mirror(MenuSink& sink) {
         Shown& m = items_[i];
         if (m.kind == MenuKind::Separator) continue;
         const MenuItem& item = *m.item;
-        if (m.set && m.caption == item.Caption && m.checked == item.Checked &&
-            m.enabled == item.Enabled)
+        const bool enabled = ShownEnabled(item, largest_zoom_);
+        if (m.set && m.caption == item.Caption && m.checked == item.Checked && m.enabled == enabled)
             continue;
         m.set = true;
         m.caption = item.Caption;
         m.checked = item.Checked;
-        m.enabled = item.Enabled;
-        sink.SetMenuItem(static_cast<int>(i), item);
+        m.enabled = enabled;
+        sink.SetMenuItem(static_cast<int>(i), item, enabled);
     }
 }
 

@@ -115,6 +115,12 @@ void ShellCore::Dispatch(std::function<void()> handler) {
 void ShellCore::Mirror() {
     if (closed_) return;
     port_.MirrorSound();
+    if (main_ >= 0) {
+        // Asked at every mirror: the window may have gone to another screen.
+        const Window& main = *windows_[static_cast<std::size_t>(main_)].window;
+        const std::optional<ScreenRoom> room = port_.ClientRoom(main_);
+        menus_.SetLargestZoom(room ? LargestZoom(main.ClientWidth, main.ClientHeight, *room) : 0);
+    }
     menus_.Mirror(port_);
     MirrorTimers();
     for (int id = 0; id < windowCount(); ++id)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/element.h"
+#include "ui/fit.h"
 #include "ui/menu_mirror.h"
 
 namespace ui {
@@ -33,6 +35,12 @@ class ShellPort : public MenuSink {
     virtual void ShowWindow(int window, bool visible) = 0;
     // The platform's own upkeep of a window at every mirror: its size, full screen, screen.
     virtual void Layout(int window) { (void)window; }
+    // The room the screen the window is on now leaves for its client area; none where the
+    // platform cannot tell, and then no window size is greyed.
+    virtual std::optional<ScreenRoom> ClientRoom(int window) const {
+        (void)window;
+        return std::nullopt;
+    }
     // A button's caption or visibility changed (and once at first).
     virtual void SetButton(int window, int button, const Button& b) = 0;
     // Paints what changed of the window's picture and puts it on screen.

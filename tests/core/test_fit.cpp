@@ -40,4 +40,27 @@ TEST(Fit, TheLargestWholeScaleCentredOnTheScreen) {
     }
 }
 
+// The Window Size items a screen can show: the room is what the screen leaves once the
+// window's frame and its 19-pixel menu bar are taken off.
+TEST(Fit, TheLargestZoomThatFitsTheRoomLeftOnTheScreen) {
+    struct Case {
+        ui::ScreenRoom room;
+        int zoom;
+    };
+    for (const Case& c : {
+             Case{{1280, 1024 - 19}, 2},       // 3x would be 1536 by 1152
+             Case{{1366, 768 - 19}, 1},        // a laptop: 2x is 768 high before the menu bar
+             Case{{1920, 1080 - 19}, 2},       // 3x is 1152 high
+             Case{{1024, 768}, 2},             // exactly twice
+             Case{{1023, 768}, 1},             // a pixel short
+             Case{{3840, 2160 - 19}, 5},       // 4K
+             Case{{300, 200}, 1},              // smaller than 1x: 1x stays
+             Case{{2560, 1600 - 38, 2.0}, 2},  // twice the pixels: 2x takes 4 device pixels
+             Case{{1920, 1080 - 29, 1.5}, 1},  // at 1.5, 2x takes 3 device pixels: 1152 high
+         }) {
+        EXPECT_EQ(ui::LargestZoom(512, 384, c.room), c.zoom)
+            << c.room.width << "x" << c.room.height << " at " << c.room.ratio;
+    }
+}
+
 }  // namespace

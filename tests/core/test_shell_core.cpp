@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -30,9 +31,9 @@ class FakePort : public ui::ShellPort {
         Note("add " + std::to_string(id) + " in " + std::to_string(parent) + " " + k + " " +
              item.Caption);
     }
-    void SetMenuItem(int id, const ui::MenuItem& item) override {
+    void SetMenuItem(int id, const ui::MenuItem& item, bool enabled) override {
         Note("item " + std::to_string(id) + " " + item.Caption + (item.Checked ? " checked" : "") +
-             (item.Enabled ? "" : " greyed"));
+             (enabled ? "" : " greyed"));
     }
     void SetTimer(int id, int interval) override {
         Note("timer " + std::to_string(id) + " " + std::to_string(interval));
@@ -57,6 +58,8 @@ class FakePort : public ui::ShellPort {
     }
     std::int64_t NowMs() override { return now; }
     bool MenuOpen() const override { return menuOpen; }
+    std::optional<ui::ScreenRoom> room;  // none: the platform cannot tell
+    std::optional<ui::ScreenRoom> ClientRoom(int) const override { return room; }
     bool GameHasKeyboard() const override { return hasKeyboard; }
     void ReleaseControllers() override { Note("controllers let go"); }
 
@@ -150,6 +153,49 @@ TEST_F(ShellCoreTest, BuildsTheMenuInTreeOrderAndMirrorsOnlyWhatChanged) {
     core.MenuClick(2);  // a line: nothing to click
     core.MenuClick(99);
     EXPECT_EQ(port.Take(), Log{});
+}
+
+// A Window Size item the screen the main window is on cannot show is greyed, and offered again
+// once the window is on a screen where it fits; the game's own greying stays.
+TEST_F(ShellCoreTest, WindowSizesTooBigForTheScreenAreGreyed) {
+    ui::MenuItem sizes, x1, x2, x3, full;
+    sizes.Caption = "Window Size";
+    std::tuple<ui::MenuItem*, const char*, int> rows[] = {
+        {&x1, "1x", 1}, {&x2, "2x", 2}, {&x3, "3x", 3}, {&full, "Full Screen", 0}};
+    for (auto [item, caption, zoom] : rows) {
+        item->Caption = caption;
+        item->zoom = zoom;
+        item->parent = &sizes;
+        sizes.items.push_back(item);
+    }
+    main.menu.push_back(&sizes);
+    main.ClientWidth = 512;
+    main.ClientHeight = 384;
+    port.room = ui::ScreenRoom{1366, 768 - 19};
+    core.AddWindow(main, true);
+    const Log built = port.Take();
+    const int first = core.MenuId(x1);
+    auto item = [&](int i, const char* text) { return "item " + std::to_string(first + i) + text; };
+    // Built on the laptop's screen: only 1x and Full Screen.
+    for (const std::string& want :
+         {item(0, " 1x"), item(1, " 2x greyed"), item(2, " 3x greyed"), item(3, " Full Screen")}) {
+        EXPECT_NE(std::find(built.begin(), built.end(), want), built.end()) << want;
+    }
+    port.room = ui::ScreenRoom{1280, 1024 - 19};
+    core.Mirror();
+    EXPECT_EQ(port.Take(), Log{item(1, " 2x")});
+    port.room = ui::ScreenRoom{1920, 1200 - 19};
+    x2.Enabled = false;  // the game's
+    core.Mirror();
+    EXPECT_EQ(port.Take(), (Log{item(1, " 2x greyed"), item(2, " 3x")}));
+    port.room = ui::ScreenRoom{1366, 768 - 19};
+    core.Mirror();
+    EXPECT_EQ(port.Take(), Log{item(2, " 3x greyed")});
+    // A platform that cannot tell greys no size.
+    port.room.reset();
+    x2.Enabled = true;
+    core.Mirror();
+    EXPECT_EQ(port.Take(), (Log{item(1, " 2x"), item(2, " 3x")}));
 }
 
 TEST_F(ShellCoreTest, TimersStartStopAndRetimeAndAStaleTickIsDropped) {

@@ -63,18 +63,16 @@ def play_goes_on(game):
     problems = []
     game.key("F2", pause=0.8)
     before = field(game)
-    time.sleep(1.0)
-    if field(game) == before:
+    if not xsession.until(lambda: field(game) != before, 3.0):
         problems.append("after F2 nothing moves")
-    game.key("F10", pause=0.6)
-    if not popups(game):
+    game.key("F10", pause=0.3)
+    if not xsession.until(lambda: popups(game)):
         problems.append("F10 opens no menu")
-    game.key("Escape", "Escape", pause=0.5)
-    if popups(game):
+    game.key("Escape", "Escape", pause=0.3)
+    if not xsession.until(lambda: not popups(game)):
         problems.append("Escape leaves a menu open")
     before = field(game)
-    time.sleep(1.0)
-    if field(game) == before:
+    if not xsession.until(lambda: field(game) != before, 3.0):
         problems.append("after the menu nothing moves")
     return problems
 
@@ -101,8 +99,4 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main(sys.argv[1:]))
-    except xsession.Missing as e:
-        print(e)
-        sys.exit(1)
+    xsession.run(main)

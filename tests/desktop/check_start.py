@@ -70,7 +70,7 @@ def main(argv):
            (code, err) == (1, "tassik: no display could be opened (DISPLAY is not set)\n"),
            "exit %d, %r" % (code, err))
     # A display no server listens on.
-    dead = next(":%d" % n for n in range(400, 900)
+    dead = next(":%d" % n for n in range(900, 1400)
                 if not os.path.exists("/tmp/.X11-unix/X%d" % n))
     code, out, err = run(binary, [], dict(bare, DISPLAY=dead))
     expect("a dead display: exit 1 and one plain line",
@@ -91,8 +91,4 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main(sys.argv[1:]))
-    except xsession.Missing as e:
-        print(e)
-        sys.exit(1)
+    xsession.run(main)

@@ -6,12 +6,33 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
 
 class Missing(RuntimeError):
     pass
+
+
+def run(main):
+    """Runs a check's main(argv) as the program, exiting with its status; missing tools fail
+    the check, saying which."""
+    try:
+        sys.exit(main(sys.argv[1:]))
+    except Missing as e:
+        print(e)
+        sys.exit(1)
+
+
+def until(condition, timeout=5.0):
+    """Waits for condition() to hold, asking every tenth of a second; its last answer."""
+    end = time.time() + timeout
+    while True:
+        answer = condition()
+        if answer or time.time() > end:
+            return answer
+        time.sleep(0.1)
 
 
 def require(*tools):
@@ -22,27 +43,41 @@ def require(*tools):
 
 
 class Screen:
-    """An Xvfb server of its own, on a display number the server picks itself."""
+    """An Xvfb server of its own."""
 
     def __init__(self, size="1280x1024"):
         require("Xvfb", "xdotool")
-        read, write = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", size + "x24", "-nolisten", "tcp"],
-            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        number = b""
-        with os.fdopen(read, "rb") as pipe:
-            while not number.endswith(b"\n"):
-                chunk = pipe.read(1)
-                if not chunk:
-                    raise RuntimeError("Xvfb did not start")
-                number += chunk
-        self.display = ":" + number.decode().strip()
+        # A display number of its own: the low ones belong to desktops and other servers,
+        # and a server that finds its number taken ends and the next is tried.
+        first = 300 + os.getpid() % 500
+        for n in list(range(first, 900)) + list(range(300, first)):
+            if os.path.exists("/tmp/.X%d-lock" % n) or os.path.exists("/tmp/.X11-unix/X%d" % n):
+                continue
+            if self.start(n, size):
+                break
+        else:
+            raise RuntimeError("no free X display for Xvfb")
         self.runtime = tempfile.mkdtemp(prefix="tassik-xdg-")
         self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env["QT_QPA_PLATFORM"] = "xcb"
+
+    def start(self, n, size):
+        """Whether an Xvfb server came up on display n; it says so through a pipe once it
+        takes connections."""
+        read, write = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", ":%d" % n, "-displayfd", str(write), "-screen", "0", size + "x24",
+             "-nolisten", "tcp"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read, "rb") as pipe:
+            said = pipe.read()  # until the server writes its number and lets go, or ends
+        if said.strip() == str(n).encode():
+            self.display = ":%d" % n
+            return True
+        self.server.wait(10)
+        return False
 
     def xdo(self, *args):
         return subprocess.run(["xdotool", *map(str, args)], env=self.env, capture_output=True,

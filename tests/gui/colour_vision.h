@@ -84,9 +84,11 @@ inline Lab ToLab(QRgb c) {
 }
 
 // CIE76: the plain distance in CIELAB.
+inline double DeltaE(const Lab& p, const Lab& q) {
+    return std::hypot(p.L - q.L, p.a - q.a, p.b - q.b);
+}
 inline double DeltaE(QRgb p, QRgb q) {
-    const Lab a = ToLab(p), b = ToLab(q);
-    return std::hypot(a.L - b.L, a.a - b.a, a.b - b.b);
+    return DeltaE(ToLab(p), ToLab(q));
 }
 
 // The colour in the middle of a set of pixels: the median of each channel.

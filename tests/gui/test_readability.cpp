@@ -16,18 +16,19 @@
 #include "hosti/kills.h"
 #include "hosti/text.h"
 #include "tests/core/program_fixture.h"
+#include "tests/gui/colour_vision.h"
 #include "ui/qt/render.h"
 
 namespace {
 
+using colour_vision::DeltaE;
+using colour_vision::Lab;
+using colour_vision::Linear;
+using colour_vision::Median;
+using colour_vision::ToLab;
 using testing_support::Program;
 
 // --- colour ---------------------------------------------------------------------------------
-
-double Linear(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
 
 // Relative luminance, as the contrast ratio of the web's accessibility guidelines takes it.
 double Luminance(QRgb c) {
@@ -36,43 +37,6 @@ double Luminance(QRgb c) {
 
 double Contrast(double a, double b) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-struct Lab {
-    double L, a, b;
-};
-
-Lab ToLab(QRgb c) {
-    const double r = Linear(qRed(c)), g = Linear(qGreen(c)), b = Linear(qBlue(c));
-    // sRGB to XYZ under D65, then to CIELAB
-    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
-    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
-    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
-    auto f = [](double t) {
-        return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116;
-    };
-    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
-}
-
-// CIE76: the plain distance in CIELAB.
-double DeltaE(const Lab& p, const Lab& q) {
-    return std::hypot(p.L - q.L, p.a - q.a, p.b - q.b);
-}
-
-// The colour in the middle of a set of pixels: the median of each channel.
-QRgb Median(const std::vector<QRgb>& pixels) {
-    std::vector<int> ch[3];
-    for (QRgb c : pixels) {
-        ch[0].push_back(qRed(c));
-        ch[1].push_back(qGreen(c));
-        ch[2].push_back(qBlue(c));
-    }
-    int m[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        std::nth_element(ch[i].begin(), ch[i].begin() + ch[i].size() / 2, ch[i].end());
-        m[i] = ch[i][ch[i].size() / 2];
-    }
-    return qRgb(m[0], m[1], m[2]);
 }
 
 double Percentile(std::vector<double> v, double p) {

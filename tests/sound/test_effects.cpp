@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "sound/effects.h"
 #include "sound/fixed.h"
@@ -15,7 +17,7 @@ namespace {
 // The one number every build must make from the recipes: g++ at any optimisation, mingw
 // under wine and emscripten under node give it too. A change to a recipe changes it on
 // purpose; write the new number here after listening to the WAV files (tassik-sounds).
-constexpr std::uint32_t kTablesHash = 0x00284502u;
+constexpr std::uint32_t kTablesHash = 0xF1082EBAu;
 
 TEST(Effects, TheTablesHaveTheirHash) {
     const sound::Bank bank;
@@ -36,24 +38,48 @@ TEST(Effects, EachStartsAndEndsOnZeroPeaksAtMinus3DbfsAndHasNoHarshHighs) {
     const sound::Bank bank;
     for (std::size_t i = 0; i < bank.size(); ++i) {
         const sound::Effect& e = bank[i];
-        SCOPED_TRACE(std::string(e.name));
-        ASSERT_GT(e.samples.size(), 100u);
-        EXPECT_EQ(e.samples.front(), 0);
-        EXPECT_EQ(e.samples.back(), 0);
-        int peak = 0;
-        for (std::int16_t s : e.samples)
-            peak = std::max(peak, std::abs(int(s)));
-        // -3 dBFS is 23197.6 of 32768.
-        EXPECT_LE(peak, sound::kEffectPeak);
-        EXPECT_GE(peak, sound::kEffectPeak - 1) << "normalised";
-        EXPECT_LE(soundtest::LoudestAboveDbfs(e.samples, 8000, sound::kSampleRate), -50.0);
-        // No jump between neighbours that would click: the steepest step stays below what a
-        // 5 kHz sine at the effect's peak makes.
-        int steepest = 0;
-        for (std::size_t k = 1; k < e.samples.size(); ++k)
-            steepest = std::max(steepest, std::abs(e.samples[k] - e.samples[k - 1]));
-        EXPECT_LT(steepest, int(sound::kEffectPeak * 2 * 3.1416 * 5000 / sound::kSampleRate));
-        EXPECT_LT(e.samples.size(), std::size_t(sound::kSampleRate)) << "short: under a second";
+        // Every take of an effect's cycle is held to the same.
+        for (std::size_t t = 0; t < e.takes(); ++t) {
+            SCOPED_TRACE(std::string(e.name) + " take " + std::to_string(t));
+            const std::vector<std::int16_t>& samples = e.samplesOf(t);
+            ASSERT_GT(samples.size(), 100u);
+            EXPECT_EQ(samples.front(), 0);
+            EXPECT_EQ(samples.back(), 0);
+            int peak = 0;
+            for (std::int16_t s : samples)
+                peak = std::max(peak, std::abs(int(s)));
+            // -3 dBFS is 23197.6 of 32768.
+            EXPECT_LE(peak, sound::kEffectPeak);
+            EXPECT_GE(peak, sound::kEffectPeak - 1) << "normalised";
+            EXPECT_LE(soundtest::LoudestAboveDbfs(samples, 8000, sound::kSampleRate), -50.0);
+            // No jump between neighbours that would click: the steepest step stays below what
+            // a 5 kHz sine at the effect's peak makes.
+            int steepest = 0;
+            for (std::size_t k = 1; k < samples.size(); ++k)
+                steepest = std::max(steepest, std::abs(samples[k] - samples[k - 1]));
+            EXPECT_LT(steepest, int(sound::kEffectPeak * 2 * 3.1416 * 5000 / sound::kSampleRate));
+            EXPECT_LT(samples.size(), std::size_t(sound::kSampleRate)) << "short: under a second";
+        }
+    }
+}
+
+// A held Ctrl plays the acid over and over: its takes differ from each other, and none is
+// much louder or softer than the first, so the patter keeps its loudness.
+TEST(Effects, TheAcidsTakesDifferButKeepItsLoudness) {
+    const sound::Bank bank;
+    const sound::Effect& acid = bank[static_cast<std::size_t>(bank.Find("acid"))];
+    ASSERT_GE(acid.takes(), 3u);
+    auto loudness = [&](std::size_t t) {
+        double sum = 0;
+        for (std::int16_t s : acid.samplesOf(t))
+            sum += double(s) * s;
+        const double rms = std::sqrt(sum / double(acid.samplesOf(t).size()));
+        return 20 * std::log10(rms * acid.levelOf(t) / 32768.0);
+    };
+    for (std::size_t t = 1; t < acid.takes(); ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_NE(acid.samplesOf(t), acid.samplesOf(t - 1));
+        EXPECT_NEAR(loudness(t), loudness(0), 1.0) << "dB";
     }
 }
 

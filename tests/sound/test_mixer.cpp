@@ -174,3 +174,33 @@ TEST(Mixer, StartsCrossBetweenThreadsWithoutLoss) {
 }
 
 }  // namespace
+
+namespace {
+
+// Drop after drop the mixer plays the acid's takes in turn, the same way however the starts
+// come, and comes round to the first again: no random number is drawn for it.
+TEST(Mixer, RepeatedDropsCycleThroughTheAcidsTakes) {
+    const sound::Bank& bank = TheBank();
+    const int acid = bank.Find("acid");
+    const sound::Effect& e = bank[static_cast<std::size_t>(acid)];
+    ASSERT_GT(e.takes(), 1u);
+    sound::Mixer m(bank);
+    std::vector<std::vector<std::int16_t>> drops;
+    for (std::size_t k = 0; k <= e.takes(); ++k) {
+        m.Push(acid);
+        drops.push_back(Render(m, 3000));  // past the drop and its hold-off
+    }
+    for (std::size_t k = 1; k < e.takes(); ++k)
+        EXPECT_NE(drops[k], drops[k - 1]) << k;
+    EXPECT_EQ(drops[e.takes()], drops[0]) << "the cycle comes round";
+    // A drop held back by the hold-off does not move the cycle on.
+    sound::Mixer n(bank);
+    n.Push(acid);
+    n.Push(acid);
+    const auto first = Render(n, 3000);
+    n.Push(acid);
+    EXPECT_EQ(first, drops[0]);
+    EXPECT_EQ(Render(n, 3000), drops[1]);
+}
+
+}  // namespace

@@ -75,7 +75,7 @@ class SoundTest(BrowserCase):
         self.assertEqual(state["context"], "running")
         self.assertEqual(state["rate"], 22050)
         before = page.eval("TassikPage.askMixer()")
-        self.assertEqual(before["hash"] & 0xFFFFFFFF, 0x00284502, "the same tables as native")
+        self.assertEqual(before["hash"] & 0xFFFFFFFF, 0xF1082EBA, "the same tables as native")
         self.key(page, "ShiftLeft", "Shift", 16)  # a mine
         self.key(page, "ShiftLeft", "Shift", 16, down=False)
         self.key(page, "ControlLeft", "Control", 17)  # a drop

@@ -1,12 +1,22 @@
 // tassik-sounds: the effects for people to listen to and look at.
 //   tassik-sounds --effects DIR          every effect as DIR/NAME.wav, and a table of figures
-//   tassik-sounds --busy SECONDS FILE    a busy stretch of play, mixed, as a WAV file
-//   tassik-sounds --scenario SCN FILE    a replay scenario's sound, as a WAV file
+//   tassik-sounds --busy SECONDS FILE [SEED]   a busy stretch of play, mixed, as a WAV file,
+//                                        and how often the limiter had work (the player's
+//                                        choices from SEED, 1 by default)
+//   tassik-sounds --alone DIR            every effect as the game's mix plays it on its own
+//                                        (its level, the limiter), with a second of silence
+//                                        before and after, as DIR/NAME.wav: for measuring
+//                                        loudness
+//   tassik-sounds --repeat NAME MS SECONDS FILE   the effect started every MS milliseconds,
+//                                        as a held key starts it (a held Ctrl: acid, 123)
+//   tassik-sounds --scenario SCN FILE    a replay scenario's sound, as a WAV file, played on
+//                                        until it ends on silence
 //   tassik-sounds --schedule SCN FILE    the same as raw 16-bit samples, and on standard
 //                                        output each start as "POSITION EFFECT", for
 //                                        mixing the same starts elsewhere
 // The figures: length, peak and RMS of each effect (RMS of a full-scale sine is -3 dBFS).
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +25,7 @@
 
 #include "sound/effects.h"
 #include "sound/fixed.h"
+#include "sound/mixer.h"
 #include "sound/wav.h"
 #include "tools/sound/play.h"
 
@@ -50,6 +61,29 @@ int Effects(const std::string& dir) {
     return 0;
 }
 
+int Alone(const std::string& dir) {
+    const sound::Bank bank;
+    for (std::size_t i = 0; i < bank.size(); ++i) {
+        sound::Mixer m(bank);
+        std::vector<std::int16_t> out(sound::kSampleRate);
+        m.Push(static_cast<int>(i));
+        std::vector<std::int16_t> block(256);
+        do {
+            m.Render(block.data(), 256);
+            out.insert(out.end(), block.begin(), block.end());
+        } while (m.activeVoices() > 0);
+        out.resize(out.size() + sound::kSampleRate, 0);
+        const std::string path = dir + "/" + std::string(bank[i].name) + ".wav";
+        if (!sound::WriteWav(path, out, sound::kSampleRate)) {
+            std::fprintf(stderr, "tassik-sounds: cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int Repeat(const char* name, int ms, int seconds, const std::string& path);
+
 int Write(const std::vector<std::int16_t>& samples, const std::string& path) {
     if (!sound::WriteWav(path, samples, sound::kSampleRate)) {
         std::fprintf(stderr, "tassik-sounds: cannot write %s\n", path.c_str());
@@ -63,19 +97,43 @@ int Write(const std::vector<std::int16_t>& samples, const std::string& path) {
     return 0;
 }
 
+int Repeat(const char* name, int ms, int seconds, const std::string& path) {
+    const sound::Bank bank;
+    const int id = bank.Find(name);
+    if (id < 0 || ms <= 0 || seconds <= 0) {
+        std::fprintf(stderr, "tassik-sounds: no effect %s\n", name);
+        return 2;
+    }
+    sound::Mixer m(bank);
+    std::vector<std::int16_t> out(static_cast<std::size_t>(seconds) * sound::kSampleRate);
+    const std::size_t every = static_cast<std::size_t>(ms) * sound::kSampleRate / 1000;
+    for (std::size_t at = 0; at < out.size(); at += every) {
+        m.Push(id);
+        m.Render(out.data() + at, static_cast<int>(std::min(every, out.size() - at)));
+    }
+    return Write(out, path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--effects") == 0) return Effects(argv[2]);
-    if (argc == 4 && std::strcmp(argv[1], "--busy") == 0) {
+    if (argc == 3 && std::strcmp(argv[1], "--alone") == 0) return Alone(argv[2]);
+    if (argc == 6 && std::strcmp(argv[1], "--repeat") == 0)
+        return Repeat(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argv[5]);
+    if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--busy") == 0) {
         const sound::Bank bank;
-        int cues = 0;
-        std::int64_t ns = 0;
         const int seconds = std::atoi(argv[2]);
-        const auto samples = soundtool::BusyPlay(bank, seconds, 1, &cues, &ns);
-        std::printf("%d cues; mixing took %.2f ms for %d s of sound: %.4f %% of a core\n", cues,
-                    double(ns) / 1e6, seconds, 100.0 * double(ns) / (1e9 * seconds));
-        return Write(samples, argv[3]);
+        const std::uint64_t seed = argc == 5 ? std::strtoull(argv[4], nullptr, 10) : 1;
+        const soundtool::Busy busy = soundtool::BusyPlay(bank, seconds, seed);
+        std::printf("%d cues; mixing took %.2f ms for %d s of sound: %.4f %% of a core\n",
+                    busy.cues, double(busy.mixNanos) / 1e6, seconds,
+                    100.0 * double(busy.mixNanos) / (1e9 * seconds));
+        std::printf(
+            "the limiter turned the sum down in %zu of %zu blocks (%.1f %%)\n", busy.limitedBlocks,
+            busy.blocks,
+            100.0 * double(busy.limitedBlocks) / double(std::max<std::size_t>(busy.blocks, 1)));
+        return Write(busy.samples, argv[3]);
     }
     const bool schedule = argc == 4 && std::strcmp(argv[1], "--schedule") == 0;
     if (schedule || (argc == 4 && std::strcmp(argv[1], "--scenario") == 0)) {
@@ -97,6 +155,7 @@ int main(int argc, char** argv) {
         while (std::getline(in, line)) {
             if (replay::ParseLine(line, e, error) == replay::ParseResult::Event) rec.Play(e);
         }
+        rec.Finish();
         if (!schedule) return Write(rec.samples(), argv[3]);
         std::FILE* f = std::fopen(argv[3], "wb");
         if (f == nullptr) return 1;
@@ -108,7 +167,9 @@ int main(int argc, char** argv) {
         return std::fclose(f) == 0 ? 0 : 1;
     }
     std::fprintf(stderr,
-                 "usage: tassik-sounds --effects DIR | --busy SECONDS FILE | --scenario SCN FILE | "
+                 "usage: tassik-sounds --effects DIR | --alone DIR | --busy SECONDS FILE [SEED] | "
+                 "--repeat NAME MS SECONDS FILE | "
+                 "--scenario SCN FILE | "
                  "--schedule SCN FILE\n");
     return 2;
 }

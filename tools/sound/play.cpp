@@ -1,5 +1,6 @@
 #include "tools/sound/play.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "sound/fixed.h"
@@ -26,18 +27,37 @@ void Recorder::CatchUp() {
     const std::uint64_t ms = session_.clock().Tick() - start_ms_;
     const std::uint64_t due = ms * sound::kSampleRate / 1000;
     if (due <= samples_.size()) return;
-    const std::size_t n = static_cast<std::size_t>(due) - samples_.size();
-    const std::size_t at = samples_.size();
-    samples_.resize(at + n);
-    const auto t0 = std::chrono::steady_clock::now();
-    mixer_.Render(samples_.data() + at, static_cast<int>(n));
-    mix_ns_ +=
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0)
-            .count();
+    Mix(static_cast<std::size_t>(due) - samples_.size());
 }
 
-std::vector<std::int16_t> BusyPlay(const sound::Bank& bank, int seconds, std::uint64_t seed,
-                                   int* cues, std::int64_t* mixNanos) {
+// In pieces that end on the blocks' edges, so that each block's limiting is seen; the mixer
+// makes the same samples however its calls are cut.
+void Recorder::Mix(std::size_t n) {
+    while (n > 0) {
+        const std::size_t at = samples_.size();
+        const std::size_t piece = std::min(n, kBlock - at % kBlock);
+        samples_.resize(at + piece);
+        const auto t0 = std::chrono::steady_clock::now();
+        mixer_.Render(samples_.data() + at, static_cast<int>(piece));
+        mix_ns_ += std::chrono::duration_cast<std::chrono::nanoseconds>(
+                       std::chrono::steady_clock::now() - t0)
+                       .count();
+        n -= piece;
+        if (samples_.size() % kBlock == 0) {
+            const std::uint64_t limited = mixer_.limiter().limitedSamples();
+            limited_blocks_ += limited != limited_at_block_ ? 1 : 0;
+            limited_at_block_ = limited;
+        }
+    }
+}
+
+void Recorder::Finish() {
+    while (mixer_.activeVoices() > 0)
+        Mix(kBlock);
+    Mix(sound::Limiter::kLookAhead);
+}
+
+Busy BusyPlay(const sound::Bank& bank, int seconds, std::uint64_t seed) {
     replay::Session session;
     Recorder rec(session, bank);
     for (const replay::Event& e : replay::SetupEvents(1, false, 0))
@@ -51,10 +71,13 @@ std::vector<std::int16_t> BusyPlay(const sound::Bank& bank, int seconds, std::ui
         if (e.kind == replay::Event::Kind::Menu && e.value == sound_item) continue;
         rec.Play(e);
     }
-    std::vector<std::int16_t> out = rec.samples();
-    if (out.size() > wanted) out.resize(wanted);
-    if (cues != nullptr) *cues = rec.cues();
-    if (mixNanos != nullptr) *mixNanos = rec.mixNanos();
+    Busy out;
+    out.samples = rec.samples();
+    if (out.samples.size() > wanted) out.samples.resize(wanted);
+    out.cues = rec.cues();
+    out.mixNanos = rec.mixNanos();
+    out.blocks = rec.blocks();
+    out.limitedBlocks = rec.limitedBlocks();
     return out;
 }
 

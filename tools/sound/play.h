@@ -19,14 +19,24 @@ class Recorder {
     // Plays the event; frames are followed by their samples.
     void Play(const replay::Event& e);
 
+    // Mixes on until every voice has ended and the limiter has let its last sample out, so
+    // that the sound ends on silence.
+    void Finish();
+
     const std::vector<std::int16_t>& samples() const { return samples_; }
+    // Blocks of 256 samples mixed so far, and those in which the limiter turned the sum down.
+    std::size_t blocks() const { return samples_.size() / kBlock; }
+    std::size_t limitedBlocks() const { return limited_blocks_; }
     sound::Mixer& mixer() { return mixer_; }
     int cues() const { return cues_; }
     // Time spent in the mixer, in nanoseconds of the steady clock.
     std::int64_t mixNanos() const { return mix_ns_; }
 
+    static constexpr std::size_t kBlock = 256;
+
   private:
     void CatchUp();
+    void Mix(std::size_t n);
 
     replay::Session& session_;
     const sound::Bank& bank_;
@@ -35,11 +45,20 @@ class Recorder {
     std::uint32_t start_ms_;
     int cues_ = 0;
     std::int64_t mix_ns_ = 0;
+    std::size_t limited_blocks_ = 0;
+    std::uint64_t limited_at_block_ = 0;  // the limiter's count when this block began
+};
+
+// What a busy stretch of play gave.
+struct Busy {
+    std::vector<std::int16_t> samples;
+    int cues = 0;
+    std::int64_t mixNanos = 0;
+    std::size_t blocks = 0, limitedBlocks = 0;
 };
 
 // A busy stretch of play: the soak's aimed player on level 1 and on, for `seconds` of the
 // game's clock, Sound never switched off. Returns the samples.
-std::vector<std::int16_t> BusyPlay(const sound::Bank& bank, int seconds, std::uint64_t seed,
-                                   int* cues = nullptr, std::int64_t* mixNanos = nullptr);
+Busy BusyPlay(const sound::Bank& bank, int seconds, std::uint64_t seed);
 
 }  // namespace soundtool

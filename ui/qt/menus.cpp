@@ -35,7 +35,7 @@ void Menus::Add(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind)
     menus_[static_cast<std::size_t>(id)] = sub;
 }
 
-void Menus::Set(int id, const ui::MenuItem& item) {
+void Menus::Set(int id, const ui::MenuItem& item, bool enabled) {
     QAction* action = this->action(id);
     if (action == nullptr) return;
     const QString caption = Utf8(item.Caption);
@@ -44,7 +44,7 @@ void Menus::Set(int id, const ui::MenuItem& item) {
     // toggled is set back to what the game says.
     if (action->isCheckable() != item.Checked) action->setCheckable(item.Checked);
     if (action->isChecked() != item.Checked) action->setChecked(item.Checked);
-    if (action->isEnabled() != item.Enabled) action->setEnabled(item.Enabled);
+    if (action->isEnabled() != enabled) action->setEnabled(enabled);
 }
 
 QAction* Menus::action(int id) const {

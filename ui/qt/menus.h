@@ -20,7 +20,7 @@ class Menus {
 
     void SetBar(QMenuBar* bar) { bar_ = bar; }
     void Add(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind);
-    void Set(int id, const ui::MenuItem& item);
+    void Set(int id, const ui::MenuItem& item, bool enabled);
     QAction* action(int id) const;
 
   private:

@@ -176,8 +176,8 @@ void Shell::AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKi
     menus_.Add(id, parent, item, kind);
 }
 
-void Shell::SetMenuItem(int id, const ui::MenuItem& item) {
-    menus_.Set(id, item);
+void Shell::SetMenuItem(int id, const ui::MenuItem& item, bool enabled) {
+    menus_.Set(id, item, enabled);
 }
 
 void Shell::AddTimer(int id) {

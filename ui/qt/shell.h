@@ -107,12 +107,15 @@ class Shell : public QObject, private ui::ShellPort {
     void SetCaption(int window, const std::string& caption) override;
     void ShowWindow(int window, bool visible) override;
     void Layout(int window) override;
+    std::optional<ui::ScreenRoom> ClientRoom(int window) const override;
+    // Moves the main window, whose frame is to be `frame` big, back onto its screen.
+    void KeepOnScreen(WindowEntry& w, QSize frame);
     void SetButton(int window, int button, const ui::Button& b) override;
     void PaintWindow(int window) override;
     void EndPictureRound(const std::vector<const ui::Window*>& windows) override;
     // shell.cpp:
     void AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind) override;
-    void SetMenuItem(int id, const ui::MenuItem& item) override;
+    void SetMenuItem(int id, const ui::MenuItem& item, bool enabled) override;
     void AddTimer(int id) override;
     void SetTimer(int id, int interval) override;
     void CloseMain() override;

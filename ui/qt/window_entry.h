@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRegion>
+#include <QSize>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct Shell::WindowEntry {
     bool fullScreen = false;
     QPoint normalPlace;  // where the window stood before it went full screen
     double ratio = 0;
+    // What the window takes besides its client area (menu bar, window manager's frame), in
+    // logical pixels, as last seen out of full screen.
+    QSize parts;
 };
 
 }  // namespace ui::qt

@@ -195,6 +195,7 @@ void Shell::Layout(int id) {
     const QSize logical(static_cast<int>(std::ceil(window.ClientWidth * n / ratio - 1e-9)),
                         static_cast<int>(std::ceil(window.ClientHeight * n / ratio - 1e-9)));
     w.view->setFixedSize(logical);
+    if (w.isMain && w.top->isVisible()) KeepOnScreen(w, logical + w.parts);
     const double perGamePixel = n / ratio;
     for (ButtonEntry& b : w.buttons) {
         const ui::Button& e = *b.button;
@@ -207,6 +208,35 @@ void Shell::Layout(int id) {
         b.push->setFont(FontFor(font));
     }
     if (!w.client.isNull()) Paint(w);
+}
+
+void Shell::KeepOnScreen(WindowEntry& w, QSize frame) {
+    QScreen* screen = w.top->screen();
+    if (screen == nullptr) return;
+    // An enlarged window that would run off its screen's edge moves back inside it, as far as
+    // it fits; the left and top edges win.
+    const QRect room = screen->availableGeometry();
+    const QPoint at = w.top->frameGeometry().topLeft();
+    const QPoint inside(std::max(room.left(), std::min(at.x(), room.right() + 1 - frame.width())),
+                        std::max(room.top(), std::min(at.y(), room.bottom() + 1 - frame.height())));
+    if (inside != at) w.top->move(inside);
+}
+
+std::optional<ui::ScreenRoom> Shell::ClientRoom(int id) const {
+    WindowEntry& w = *windows_[static_cast<std::size_t>(id)];
+    QScreen* screen = w.top->screen();
+    if (screen == nullptr) return std::nullopt;
+    if (!w.fullScreen) {
+        // The window manager's frame is known once the window is on screen; before, only the
+        // menu bar counts.
+        const QRect frame = w.top->frameGeometry();
+        w.parts = QSize(frame.width() - w.view->width(), frame.height() - w.view->height());
+    }
+    const QRect room = screen->availableGeometry();
+    const double ratio = w.view->ratio();
+    return ui::ScreenRoom{
+        static_cast<int>(std::floor((room.width() - w.parts.width()) * ratio + 1e-9)),
+        static_cast<int>(std::floor((room.height() - w.parts.height()) * ratio + 1e-9)), ratio};
 }
 
 void Shell::SetButton(int window, int button, const ui::Button& b) {

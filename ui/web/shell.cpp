@@ -77,8 +77,8 @@ void Shell::Added(int window) {
                     [this](const ui::MenuItem* item) { return core_.MenuId(*item); });
 }
 
-void Shell::SetMenuItem(int id, const ui::MenuItem& item) {
-    page_menu_state(id, item.Caption.c_str(), item.Checked ? 1 : 0, item.Enabled ? 1 : 0);
+void Shell::SetMenuItem(int id, const ui::MenuItem& item, bool enabled) {
+    page_menu_state(id, item.Caption.c_str(), item.Checked ? 1 : 0, enabled ? 1 : 0);
 }
 
 void Shell::SetTimer(int id, int interval) {

@@ -79,7 +79,7 @@ class Shell : private ui::ShellPort {
     // What the page is told (shell.cpp):
     void Added(int window) override;
     void AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind) override;
-    void SetMenuItem(int id, const ui::MenuItem& item) override;
+    void SetMenuItem(int id, const ui::MenuItem& item, bool enabled) override;
     void SetTimer(int id, int interval) override;
     void AddButton(int window, int button, const ui::Button& b) override;
     void SetButton(int window, int button, const ui::Button& b) override;

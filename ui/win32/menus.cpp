@@ -29,8 +29,8 @@ std::wstring MenuBar::TextOf(const ui::MenuItem& item) {
     return text;
 }
 
-UINT MenuBar::StateOf(const ui::MenuItem& item) {
-    return (item.Checked ? MFS_CHECKED : MFS_UNCHECKED) | (item.Enabled ? MFS_ENABLED : MFS_GRAYED);
+UINT MenuBar::StateOf(bool checked, bool enabled) {
+    return (checked ? MFS_CHECKED : MFS_UNCHECKED) | (enabled ? MFS_ENABLED : MFS_GRAYED);
 }
 
 void MenuBar::AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind) {
@@ -50,7 +50,7 @@ void MenuBar::AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::Menu
         info.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_ID | MIIM_STATE;
         info.fType = radio ? MFT_RADIOCHECK : MFT_STRING;
         info.dwTypeData = e.text.data();
-        info.fState = StateOf(item);
+        info.fState = StateOf(item.Checked, item.Enabled);
         if (kind == ui::MenuKind::Submenu) {
             e.sub = CreatePopupMenu();
             info.fMask |= MIIM_SUBMENU;
@@ -65,7 +65,7 @@ void MenuBar::AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::Menu
     if (parent < 0 && window_ != nullptr) DrawMenuBar(window_);
 }
 
-void MenuBar::SetMenuItem(int id, const ui::MenuItem& item) {
+void MenuBar::SetMenuItem(int id, const ui::MenuItem& item, bool enabled) {
     if (id < 0 || id >= static_cast<int>(entries_.size())) return;
     Entry& e = entries_[static_cast<std::size_t>(id)];
     e.text = TextOf(item);
@@ -73,7 +73,7 @@ void MenuBar::SetMenuItem(int id, const ui::MenuItem& item) {
     info.cbSize = sizeof info;
     info.fMask = MIIM_STRING | MIIM_STATE;
     info.dwTypeData = e.text.data();
-    info.fState = StateOf(item);
+    info.fState = StateOf(item.Checked, enabled);
     SetMenuItemInfoW(e.parent, e.position, TRUE, &info);
     if (e.topLevel && window_ != nullptr) DrawMenuBar(window_);
 }

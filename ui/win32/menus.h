@@ -24,7 +24,7 @@ class MenuBar : public ui::MenuSink {
     MenuBar& operator=(const MenuBar&) = delete;
 
     void AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind) override;
-    void SetMenuItem(int id, const ui::MenuItem& item) override;
+    void SetMenuItem(int id, const ui::MenuItem& item, bool enabled) override;
     // The window the bar is set on, redrawn when an item of the bar itself changes.
     void SetWindow(HWND window) { window_ = window; }
     // The item a WM_COMMAND names; null for any other command.
@@ -43,7 +43,7 @@ class MenuBar : public ui::MenuSink {
         std::wstring text;  // as shown: caption, then a tab and the shortcut
     };
     static std::wstring TextOf(const ui::MenuItem& item);
-    static UINT StateOf(const ui::MenuItem& item);
+    static UINT StateOf(bool checked, bool enabled);
 
     HMENU bar_ = nullptr;
     HWND window_ = nullptr;

@@ -117,8 +117,8 @@ void Shell::AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKi
     menus_.AddMenuItem(id, parent, item, kind);
 }
 
-void Shell::SetMenuItem(int id, const ui::MenuItem& item) {
-    menus_.SetMenuItem(id, item);
+void Shell::SetMenuItem(int id, const ui::MenuItem& item, bool enabled) {
+    menus_.SetMenuItem(id, item, enabled);
 }
 
 void Shell::MirrorSound() {

@@ -73,7 +73,7 @@ class Shell : private ui::ShellPort {
 
     // What the shell core asks of Win32 (ui/shell_port.h), room by room. shell.cpp:
     void AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind) override;
-    void SetMenuItem(int id, const ui::MenuItem& item) override;
+    void SetMenuItem(int id, const ui::MenuItem& item, bool enabled) override;
     void AddButton(int window, int button, const ui::Button& b) override;
     void CloseMain() override;
     void MirrorSound() override;

@@ -91,6 +91,10 @@ void Stream() {
         if (i % 64 == 0) logged += d.TakeStarts().size();
         std::this_thread::yield();
     }
+    // However late the device's thread began, it takes the last starts before it stops.
+    const std::uint64_t at = d.position();
+    while (d.position() < at + 256 * 20)
+        std::this_thread::yield();
     done = true;
     device.join();
     logged += d.TakeStarts().size();

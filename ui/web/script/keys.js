@@ -27,8 +27,6 @@ function GameHasKeyboard() {
 function GiveGameTheKeyboard() { $('field').focus({preventScroll: true}); }
 
 function OnKey(e) {
-    // F1 is the game's help wherever the focus is, never the browser's.
-    if (e.code === 'F1') e.preventDefault();
     if (ended || !window.Module || !Module.calledRun) return;
     const down = e.type === 'keydown';
     const alt = e.key === 'Alt' && !e.repeat;

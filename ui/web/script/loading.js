@@ -210,6 +210,9 @@ function start() {
     // The loading block speaks the language the game starts in, which index.html names.
     SetLanguage(document.documentElement.lang);
     ReadOptions();
+    // F1 is the game's help, never the browser's: while the page loads, after the game has
+    // ended, wherever the focus is.
+    window.addEventListener('keydown', (e) => e.code === 'F1' && e.preventDefault());
     $('load-retry').addEventListener('click', Begin);
     // The loading block is on the screen before the page's files take the network.
     requestAnimationFrame(() => setTimeout(Begin, 0));
