@@ -30,6 +30,16 @@ void HeldKeys::Down(int vk, bool repeat, KeySource source) {
     send_(vk, true);
 }
 
+void HeldKeys::DownMaybeRepeated(int vk) {
+    const bool pressed = !IsHeld(vk);
+    Down(vk, true);
+    Key* k = Find(vk);
+    if (pressed && k != nullptr) {
+        k->due_ms += std::max(1, rate_.interval_ms);
+        Changed();
+    }
+}
+
 void HeldKeys::SystemRepeat(int vk) {
     if (Key* k = Find(vk); k != nullptr && !k->system) {
         k->system = true;

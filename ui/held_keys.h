@@ -41,6 +41,11 @@ class HeldKeys {
     // A press. A press of a key already held is a key-down all the same (the game cannot tell
     // a repeat from a press); it does not move the key's own repeats.
     void Down(int vk, bool repeat, KeySource source = KeySource::Keyboard);
+    // A keyboard press of a key the window system may or may not repeat (a modifier where the
+    // platform is emulated on a window system that repeats none): repeats are made here, the
+    // first one a repeat interval after the system's own first would come, so that a system
+    // that does repeat the key gets in first and its repeats stay the only ones.
+    void DownMaybeRepeated(int vk);
     // A repeat the window system made: a key-down, and from now on the only repeats of `vk`
     // while the keyboard holds it.
     void SystemRepeat(int vk);

@@ -56,6 +56,28 @@ TEST(HeldKeys, KeysTheWindowSystemRepeatsGetNoneOfOurs) {
     EXPECT_FALSE(k.keys.NextRepeat());
 }
 
+// A modifier under an emulator of the platform: repeated here where the window system does not
+// (the first a repeat later than the system's first would be), and not twice where it does.
+TEST(HeldKeys, AKeyTheSystemMayRepeatIsRepeatedOnceEitherWay) {
+    HeldKeysOnAClock none;
+    none.keys.DownMaybeRepeated(17);
+    none.At(532);
+    none.At(533);
+    none.At(566);
+    EXPECT_EQ(none.log, (std::vector<std::string>{"down 17 @0", "down 17 @533", "down 17 @566"}));
+
+    HeldKeysOnAClock system;
+    system.keys.DownMaybeRepeated(17);
+    for (std::int64_t t : {500, 533, 566, 599}) {
+        system.At(t);
+        system.keys.SystemRepeat(17);
+    }
+    system.At(1000);
+    EXPECT_EQ(system.log, (std::vector<std::string>{"down 17 @0", "down 17 @500", "down 17 @533",
+                                                    "down 17 @566", "down 17 @599"}));
+    EXPECT_FALSE(system.keys.NextRepeat());
+}
+
 TEST(HeldKeys, ReleaseAllEndsEveryKeyAndItsRepeats) {
     HeldKeysOnAClock k;
     k.keys.Down(16, true);

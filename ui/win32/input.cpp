@@ -13,7 +13,9 @@ namespace ui::win32 {
 void Shell::KeyMessage(bool down, WPARAM wp, LPARAM lp) {
     const int vk = static_cast<int>(wp);
     // Bit 30: the key was already down, so this is one of the system's own repeats, which
-    // come for every key (Shift and Ctrl too) at the rate the player chose.
+    // Windows makes for every key (Shift and Ctrl too) at the rate the player chose. Wine
+    // passes on the X server's, which repeats no modifier: those are repeated here until the
+    // system's own come.
     const bool repeat = down && (lp & (1 << 30)) != 0;
     if (core_.SmallWindowKey(vk, down, repeat)) return;
     ui::HeldKeys& keys = core_.keys();
@@ -21,6 +23,8 @@ void Shell::KeyMessage(bool down, WPARAM wp, LPARAM lp) {
         keys.Up(vk);
     else if (repeat && keys.IsHeld(vk))
         keys.SystemRepeat(vk);
+    else if (vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU)
+        keys.DownMaybeRepeated(vk);
     else
         keys.Down(vk, false);
 }
