@@ -309,21 +309,12 @@ TEST(ReplayTool, UnreadableFileOrBadArgumentsExitWithTwo) {
 TEST(ReplayTool, OverlongLineIsRefusedWithItsNumber) {
     // A line of exactly the bound is still read; one byte more is refused, and the frames
     // before it have been printed.
-<<<<<<< HEAD
-    // Built by append: GCC 12 at -O3 warns of an overlap that is not there in a literal plus
-    // a long string.
-    const std::string longest = std::string("#").append(replay::kMaxLineBytes - 1, 'x');
-    const std::string overlong = std::string("frames 1 ").append(replay::kMaxLineBytes, 'y');
-    const ToolRun r =
-        RunReplay("-", "menu NewGame1\n" + longest + "\nframes 2\n" + overlong + "\nframes 5\n");
-=======
     std::string input = "menu NewGame1\n#";
     input.append(replay::kMaxLineBytes - 1, 'x');
     input += "\nframes 2\nframes 1 ";
     input.append(replay::kMaxLineBytes, 'y');
     input += "\nframes 5\n";
     const ToolRun r = RunReplay("-", input);
->>>>>>> main
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.err.find("<stdin>:4: the line is longer than 65536 bytes"), std::string::npos)
         << r.err.substr(0, 300);
