@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""The game beside the bare programs that only show its picture, alternately, in one run.
+"""The game beside bare programs that show its picture and carry the same duties, in one run.
 
 usage: measure_against_bare.py BUILD [--seconds S] [--rounds R] [--starts K] [--displays :61,:62]
-                               [--speeds Normal,The Fastest] [--sizes 1x,3x,full] [--bare-keys]
+                               [--speeds Normal,The Fastest] [--sizes 1x,3x,full] [--plain-bare]
                                [--web BUILD_WEB_FOLDER] [--only qt|web]
 
 Desktop: BUILD/tassik and BUILD/tassik-bare (tools/bare/bare_qt.cpp) run on two private
@@ -11,15 +11,19 @@ start of the process to its first painted picture is taken (each program writes 
 the file TASSIK_FIRST_PAINT names). Then for Normal and The Fastest, at 1x, 3x and full
 screen: the game, on level 1 started afresh with F2 while Left and Ctrl are held, is measured
 for S seconds (its share of one core, counted by perf stat, its resident memory at the end), then the
-bare program at the same pacing (the frame budget + 1 ms) and size, started for the purpose;
-with --bare-keys it has Left and Ctrl held as well, which it takes and ignores.
+bare program at the same pacing (the frame budget + 1 ms) and size, started for the purpose,
+with Left and Ctrl held as well (the X server's repeats wake every focused program alike),
+which it takes and ignores. The bare program has a menu bar with three menus of the game's
+shape and a counter drawn as text every frame, as the game has; with --plain-bare it is the
+first bare program instead: the picture alone, given no keys.
 Speeds and sizes are picked in the game's menus with the keyboard, as a player would.
 
 Browser (with --web): the page of BUILD_WEB_FOLDER and tools/bare/bare_page.html in headless
 Chromium, served from 127.0.0.1, alternately, at Normal and The Fastest, at 1x and 3x; for
 each the page's main-thread time per frame and the share of one core of all Chromium
-processes together (R rounds in turn, medians). With --bare-keys the bare page is measured a
-second way too, given Left and Ctrl held like the game, with a listener that does nothing.
+processes together (R rounds in turn, medians). The bare page has the menu bar and the text
+counter too and is given Left and Ctrl held like the game, with a listener that does nothing;
+with --plain-bare it is the first bare page, no menus, no text, no keys.
 
 Prints every figure and the ratio game : bare. Needs xvfb, xdotool and linux-perf (perf stat
 counts the processor time); chromium for --web.
@@ -175,7 +179,9 @@ def desktop(args):
     try:
         for _ in range(args.starts):
             for name, screen, argv, title in (("game", game_screen, [tassik], "Tassik"),
-                                              ("bare", bare_screen, [bare], "Tassik bare")):
+                                              ("bare", bare_screen,
+                                               [bare] + (["--plain"] if args.plain_bare else []),
+                                               "Tassik bare")):
                 p = Program(screen, argv, title)
                 firsts[name].append(p.first_ms)
                 time.sleep(0.3)
@@ -203,13 +209,14 @@ def desktop(args):
 
                         argv = [bare, "--period", str(budget + 1)]
                         argv += ["--full"] if size == "full" else ["--scale", size[0]]
+                        argv += ["--plain"] if args.plain_bare else []
                         b = Program(bare_screen, argv, "Tassik bare")
-                        if args.bare_keys:
+                        if not args.plain_bare:
                             b.screen.xdo("keydown", "Left")
                             b.screen.xdo("keydown", "ctrl")
                         time.sleep(1.0)
                         b_cpu, b_rss = b.measure(args.seconds)
-                        if args.bare_keys:
+                        if not args.plain_bare:
                             b.screen.xdo("keyup", "ctrl")
                             b.screen.xdo("keyup", "Left")
                         b.close()
@@ -228,8 +235,10 @@ def desktop(args):
 
     print("Desktop: game against the bare Qt program, %.0f s each, median of %d in turn, level 1 "
           "with Left and Ctrl held (%s)" % (args.seconds, args.rounds,
-                                            "the bare program holding them too" if args.bare_keys
-                                            else "the bare program given no keys"))
+                                            "the first bare program: no menus, no text, no keys"
+                                            if args.plain_bare else
+                                            "the bare program with menus, a text counter and "
+                                            "the same keys held"))
     print()
     print("| setting | game, % of a core | bare | ratio | game RSS | bare RSS | ratio |")
     print("|---|---|---|---|---|---|---|")
@@ -286,11 +295,12 @@ def web(args):
         browser.send("Target.closeTarget", {"targetId": page.target})
         return ms, cpu
 
-    def bare(budget, scale, keys):
+    def bare(budget, scale):
         page = Page(browser, 1700, 1300)
         page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
+        keys = not args.plain_bare
         page.navigate(bare_server.url + "bare_page.html?period=%d&scale=%d%s"
-                      % (budget + 1, scale, "&keys=1" if keys else ""))
+                      % (budget + 1, scale, "&keys=1" if keys else "&plain=1"))
         page.wait_for("typeof BarePage !== 'undefined' && BarePage.frames() > 0")
         if keys:
             key(page, "Left")
@@ -303,9 +313,6 @@ def web(args):
         browser.send("Target.closeTarget", {"targetId": page.target})
         return ms, cpu
 
-    # The bare page as it is, and (--bare-keys) also given Left and Ctrl held as the game is,
-    # with a listener that does nothing with them.
-    kinds = [False, True] if args.bare_keys else [False]
     rows = []
     game_server = Server(os.path.abspath(args.web))
     bare_server = Server(os.path.join(HERE, "bare"))
@@ -313,43 +320,38 @@ def web(args):
     try:
         for speed, _, budget in [sp for sp in SPEEDS if sp[0] in args.speeds]:
             for scale in (1, 3):
-                runs = {"game": []}
-                for k in kinds:
-                    runs[k] = []
+                runs = {"game": [], "bare": []}
                 for _ in range(args.rounds):
                     runs["game"].append(game(speed, scale))
-                    for k in kinds:
-                        runs[k].append(bare(budget, scale, k))
+                    runs["bare"].append(bare(budget, scale))
                 median = {name: tuple(statistics.median(v[i] for v in r) for i in (0, 1))
                           for name, r in runs.items()}
                 rows.append((speed, scale, median, runs))
-                print("  page %s %dx: %.2f ms/frame against %s" % (
-                    speed, scale, median["game"][0],
-                    " / ".join("%.2f" % median[k][0] for k in kinds)), file=sys.stderr)
+                print("  page %s %dx: %.2f ms/frame against %.2f" % (
+                    speed, scale, median["game"][0], median["bare"][0]), file=sys.stderr)
     finally:
         browser.close()
         game_server.close()
         bare_server.close()
 
-    for k in kinds:
-        print("Browser: the page against the bare page%s, %.0f s each, median of %d in turn, "
-              "level 1 with Left and Ctrl held"
-              % (" given Left and Ctrl held too" if k else "", args.seconds, args.rounds))
-        print()
-        print("| setting | main thread, ms a frame | bare | ratio | all Chromium, % of a core | "
-              "bare | ratio |")
-        print("|---|---|---|---|---|---|---|")
-        for speed, scale, m, runs in rows:
-            (gm, gc), (bm, bc) = m["game"], m[k]
-            print("| %s %dx | %.2f | %.2f | %.2f | %.1f | %.1f | %.2f |"
-                  % (speed, scale, gm, bm, ratio(gm, bm), gc, bc, ratio(gc, bc)))
-        print()
+    print("Browser: the page against the bare page (%s), %.0f s each, median of %d in turn, "
+          "level 1 with Left and Ctrl held"
+          % ("the first one: no menus, no text, no keys" if args.plain_bare else
+             "menus, a text counter, the same keys held", args.seconds, args.rounds))
+    print()
+    print("| setting | main thread, ms a frame | bare | ratio | all Chromium, % of a core | "
+          "bare | ratio |")
+    print("|---|---|---|---|---|---|---|")
+    for speed, scale, m, runs in rows:
+        (gm, gc), (bm, bc) = m["game"], m["bare"]
+        print("| %s %dx | %.2f | %.2f | %.2f | %.1f | %.1f | %.2f |"
+              % (speed, scale, gm, bm, ratio(gm, bm), gc, bc, ratio(gc, bc)))
+    print()
     if args.rounds > 1:
-        print("Every round (page / bare%s), main thread ms a frame and %% of a core:" %
-              (" / bare with keys" if args.bare_keys else ""))
+        print("Every round (page / bare), main thread ms a frame and % of a core:")
         for speed, scale, m, runs in rows:
             print("- %s %dx: %s" % (speed, scale, "; ".join(
-                " / ".join("%.2f ms %.1f %%" % runs[name][i] for name in ["game"] + kinds)
+                " / ".join("%.2f ms %.1f %%" % runs[name][i] for name in ("game", "bare"))
                 for i in range(args.rounds))))
         print()
 
@@ -366,10 +368,9 @@ def main():
                     help="a comma-separated choice of Normal and The Fastest")
     ap.add_argument("--sizes", type=lambda v: v.split(","), default=SIZES,
                     help="a comma-separated choice of 1x, 3x and full")
-    ap.add_argument("--bare-keys", action="store_true",
-                    help="the bare Qt program has Left and Ctrl held too, as the game has (it "
-                         "takes them as any focused Qt widget does and does nothing with them); "
-                         "the bare page is measured a second time, given them as well")
+    ap.add_argument("--plain-bare", action="store_true",
+                    help="measure against the first bare program and page instead: the picture "
+                         "alone, no menu bar, no text, given no keys")
     ap.add_argument("--web")
     ap.add_argument("--only", choices=("qt", "web"))
     args = ap.parse_args()

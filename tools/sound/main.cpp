@@ -84,6 +84,11 @@ int Alone(const std::string& dir) {
 
 int Repeat(const char* name, int ms, int seconds, const std::string& path);
 
+void PrintLimited(std::size_t limited, std::size_t blocks) {
+    std::printf("the limiter turned the sum down in %zu of %zu blocks (%.1f %%)\n", limited, blocks,
+                100.0 * double(limited) / double(std::max<std::size_t>(blocks, 1)));
+}
+
 int Write(const std::vector<std::int16_t>& samples, const std::string& path) {
     if (!sound::WriteWav(path, samples, sound::kSampleRate)) {
         std::fprintf(stderr, "tassik-sounds: cannot write %s\n", path.c_str());
@@ -129,10 +134,7 @@ int main(int argc, char** argv) {
         std::printf("%d cues; mixing took %.2f ms for %d s of sound: %.4f %% of a core\n",
                     busy.cues, double(busy.mixNanos) / 1e6, seconds,
                     100.0 * double(busy.mixNanos) / (1e9 * seconds));
-        std::printf(
-            "the limiter turned the sum down in %zu of %zu blocks (%.1f %%)\n", busy.limitedBlocks,
-            busy.blocks,
-            100.0 * double(busy.limitedBlocks) / double(std::max<std::size_t>(busy.blocks, 1)));
+        PrintLimited(busy.limitedBlocks, busy.blocks);
         return Write(busy.samples, argv[3]);
     }
     const bool schedule = argc == 4 && std::strcmp(argv[1], "--schedule") == 0;
@@ -156,7 +158,10 @@ int main(int argc, char** argv) {
             if (replay::ParseLine(line, e, error) == replay::ParseResult::Event) rec.Play(e);
         }
         rec.Finish();
-        if (!schedule) return Write(rec.samples(), argv[3]);
+        if (!schedule) {
+            PrintLimited(rec.limitedBlocks(), rec.blocks());
+            return Write(rec.samples(), argv[3]);
+        }
         std::FILE* f = std::fopen(argv[3], "wb");
         if (f == nullptr) return 1;
         for (std::int16_t v : rec.samples()) {

@@ -62,6 +62,7 @@ QRegion ClientView::AreaOf(const ui::Damage& pixels) const {
 }
 
 void ClientView::paintEvent(QPaintEvent*) {
+    shell_.OnExposed(window_);
     QPainter p(this);
     // Around the picture, black: the screen around the game, never a colour of the game's
     // own, in full screen and in every sliver a fractional device pixel ratio leaves.

@@ -76,7 +76,7 @@ int Shell::Run() {
         main_frame_->show();
         main_frame_->activateWindow();
         main_->view->setFocus();
-        frame_timer_->start();
+        StartFramesOnceExposed();
         QApplication::exec();
     }
     if (frame_timer_ != nullptr) frame_timer_->stop();
@@ -98,6 +98,21 @@ void Shell::OnMainClosed() {
 
 void Shell::OnSmallWindowClose(ui::Window& window) {
     core_.CloseWindow(core_.WindowId(window));
+}
+
+void Shell::StartFramesOnceExposed() {
+    frames_wait_for_expose_ = true;
+    // A window the window system never shows (on another desktop, say) still gets its frames.
+    constexpr int kLongestWaitMs = 250;
+    QTimer::singleShot(kLongestWaitMs, this, [this] {
+        if (main_ != nullptr) OnExposed(*main_->window);
+    });
+}
+
+void Shell::OnExposed(const ui::Window& window) {
+    if (!frames_wait_for_expose_ || main_ == nullptr || main_->window != &window) return;
+    frames_wait_for_expose_ = false;
+    if (frame_timer_ != nullptr && !core_.closed()) frame_timer_->start();
 }
 
 void Shell::OnPainted(const ui::Window& window) {

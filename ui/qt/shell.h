@@ -95,12 +95,16 @@ class Shell : public QObject, private ui::ShellPort {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void OnMainClosed();
     void OnSmallWindowClose(ui::Window& window);
+    // The window system has shown `window`'s view: its picture can be painted now.
+    void OnExposed(const ui::Window& window);
     // A view has put `window`'s picture on screen.
     void OnPainted(const ui::Window& window);
 
   private:
     struct ButtonEntry;
     struct WindowEntry;
+
+    void StartFramesOnceExposed();
 
     // What the shell core asks of Qt (ui/shell_port.h), room by room. windows.cpp:
     void AddButton(int window, int button, const ui::Button& b) override;
@@ -167,6 +171,10 @@ class Shell : public QObject, private ui::ShellPort {
     // F10 or a lone Alt gave the menu bar the keyboard, and no menu of it has closed since.
     bool bar_by_keys_ = false;
     bool devices_asked_ = false;  // the sound device and the controllers are on their way
+    // Frames wait for the main window to be on screen: a first frame before it sleeps out
+    // its budget with the window system's expose queued behind it, and its picture, drawn
+    // into a window not yet shown, reaches the screen only after that whole frame.
+    bool frames_wait_for_expose_ = false;
     // Last, so that it goes first: it lets go of the game's windows.
     ui::ShellCore core_;
 };
