@@ -18,7 +18,7 @@ packages_for() {
                 libx11-dev
                 fonts-liberation fonts-dejavu-core)
     if [ "$1" = test ]; then
-        pkgs+=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev
+        pkgs+=(googletest libgtest-dev libbenchmark-dev clang clang-format libclang-rt-dev
                desktop-file-utils appstream xvfb xdotool x11-apps netpbm python3
                lintian man-db)
     fi

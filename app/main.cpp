@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/open_windows.h"
 #include "hosti/game.h"
 #include "ui/qt/platform.h"
 #include "ui/qt/shell.h"
@@ -48,13 +49,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<hosti::Game> game;
     ui::qt::Shell shell(&platform);
 
-    // The program's entry in order: its title, the main window, the picture store and the two
-    // small windows (hidden), all made by the game in one call; then the message loop, which
-    // ends when the main window closes.
-    game = hosti::CreateProgram(platform);
-    shell.SetApplicationTitle(game->application_title);
-    shell.AddMainWindow(game->Force);
-    shell.AddWindow(game->helppi);
-    shell.AddWindow(game->aboutti);
+    OpenWindows(shell, platform, game);
+    // The message loop, which ends when the main window closes.
     return shell.Run();
 }

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "app/open_windows.h"
 #include "hosti/game.h"
 #include "ui/web/platform.h"
 #include "ui/web/shell.h"
@@ -15,13 +16,7 @@ std::unique_ptr<ui::web::Shell> shell;
 
 int main() {
     shell = std::make_unique<ui::web::Shell>(platform);
-    // The program's entry in order, as on the desktop: its title, the main window, the picture
-    // store and the two small windows (hidden), all made by the game in one call.
-    game = hosti::CreateProgram(platform);
-    shell->SetApplicationTitle(game->application_title);
-    shell->AddMainWindow(game->Force);
-    shell->AddWindow(game->helppi);
-    shell->AddWindow(game->aboutti);
+    OpenWindows(*shell, platform, game);
     shell->Run();
     return 0;
 }

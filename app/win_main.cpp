@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/open_windows.h"
 #include "hosti/game.h"
 #include "ui/win32/platform.h"
 #include "ui/win32/shell.h"
@@ -15,10 +16,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     std::unique_ptr<hosti::Game> game;
     ui::win32::Shell shell(&platform);
 
-    game = hosti::CreateProgram(platform);
-    shell.SetApplicationTitle(game->application_title);
-    shell.AddMainWindow(game->Force);
-    shell.AddWindow(game->helppi);
-    shell.AddWindow(game->aboutti);
+    OpenWindows(shell, platform, game);
     return shell.Run();
 }

@@ -117,8 +117,8 @@ struct TForce : ui::Window {
 
     // What a touch screen offers in place of the keys: the direction pad, Acid and Mine, and
     // Space and New Game while a text asks for them.
-    ui::Control walkForward, turnLeft, turnRight, walkBackward, acidButton, mineButton,
-        spaceButton, newGameButton;
+    ui::Control walkForward, turnLeft, turnRight, walkBackward, acidButton, mineButton, spaceButton,
+        newGameButton;
 };
 
 }  // namespace hosti

@@ -59,8 +59,21 @@ using PictureLookup = const Picture* (*)(std::string_view name);
 // Gives `e` the row's name, design rectangle, visibility and content.
 void Apply(Element& e, const Look& look, const char* name, PictureLookup find);
 
+// A row of a table that gives a copy of itself with one field changed, so that a table's rows
+// read as their design: Pic(...).AutoSize().Picture("p1").
+template <typename R>
+struct TableRow {
+    template <typename T, typename Of>
+    constexpr R With(T Of::*field, T value) const {
+        R r = static_cast<const R&>(*this);
+        r.*field = value;
+        return r;
+    }
+};
+
 template <typename W>
-struct Row : Look {
+struct Row : Look, TableRow<Row<W>> {
+    using TableRow<Row<W>>::With;
     Element& (*element)(W&, int k) = nullptr;
     // A run of a numbered family: members first..last, named by the printf pattern `name` and
     // placed by `place`; a single element has no `place`.
@@ -77,13 +90,6 @@ struct Row : Look {
     constexpr Row AsksFor(int key) const { return With(&Look::asksForKey, key); }
     constexpr Row Outline(Color c) const {
         return With(&Look::outlined, true).With(&Look::outline, c);
-    }
-
-    template <typename T>
-    constexpr Row With(T Look::*field, T value) const {
-        Row r = *this;
-        r.*field = value;
-        return r;
     }
 };
 
@@ -155,7 +161,8 @@ void BuildElements(W& w, std::span<const Row<W>> rows, PictureLookup find) {
 
 // One item of a menu bar, at its depth in the tree: 0 on the bar, 1 in a menu, 2 in a submenu.
 template <typename W>
-struct MenuRow {
+struct MenuRow : TableRow<MenuRow<W>> {
+    using TableRow<MenuRow<W>>::With;
     MenuItem& (*item)(W&) = nullptr;
     const char* name = nullptr;
     int depth = 0;
@@ -171,13 +178,6 @@ struct MenuRow {
     constexpr MenuRow Disabled() const { return With(&MenuRow::enabled, false); }
     constexpr MenuRow Shortcut(const char* s) const { return With(&MenuRow::shortcut, s); }
     constexpr MenuRow Zoom(int z) const { return With(&MenuRow::zoom, z); }
-
-    template <typename T>
-    constexpr MenuRow With(T MenuRow::*field, T value) const {
-        MenuRow r = *this;
-        r.*field = value;
-        return r;
-    }
 };
 
 template <typename W>

@@ -69,6 +69,8 @@ class WindowPainter {
     void Paint(const Window& window, Canvas32& canvas, PaintSource& source);
     // Where the last Paint() changed the canvas.
     const Damage& damage() const { return damage_; }
+    // Whether element `i` of the window showed in the last Paint().
+    bool Shows(std::size_t i) const { return i < records_.size() && records_[i].shown; }
     // The next Paint() paints everything.
     void Forget() { valid_ = false; }
 

@@ -61,6 +61,7 @@ int ShellCore::AddWindow(Window& window, bool main) {
         timers_.push_back(TimerMirror{t});
         port_.AddTimer(static_cast<int>(timers_.size()) - 1);
     }
+    port_.Added(id);
     Mirror();
     return id;
 }
@@ -165,14 +166,15 @@ void ShellCore::MirrorWindow(int id) {
         port_.SetButton(id, static_cast<int>(i), *b.button);
     }
     if (w.main) return;
-    if (window.Visible) port_.PaintWindow(id);
-    if (window.Visible == w.shown) return;
-    w.shown = window.Visible;
-    if (w.shown)
-        opened_.push_back(id);
-    else
-        opened_.erase(std::remove(opened_.begin(), opened_.end(), id), opened_.end());
-    port_.ShowWindow(id, w.shown);
+    if (window.Visible != w.shown) {
+        w.shown = window.Visible;
+        if (w.shown)
+            opened_.push_back(id);
+        else
+            opened_.erase(std::remove(opened_.begin(), opened_.end(), id), opened_.end());
+        port_.ShowWindow(id, w.shown);
+    }
+    if (w.shown) port_.PaintWindow(id);
 }
 
 // --- what the platform reports ---------------------------------------------------------------

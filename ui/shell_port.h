@@ -27,6 +27,9 @@ class ShellPort : public MenuSink {
     virtual void AddButton(int window, int button, const Button& b) {
         (void)window, (void)button, (void)b;
     }
+    // The core has numbered the window's parts (its menu items, buttons and timers); its
+    // first mirror comes next.
+    virtual void Added(int window) { (void)window; }
     virtual void SetCaption(int window, const std::string& caption) = 0;
     // A small window shows or hides; the main window shows when the loop starts.
     virtual void ShowWindow(int window, bool visible) = 0;

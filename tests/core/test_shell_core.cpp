@@ -276,7 +276,7 @@ TEST_F(ShellCoreTest, SmallWindowsShowHideAndCloseAndTheirButtonsFollow) {
     help.Show();
     helpOk.Caption = "Close";
     core.Mirror();
-    EXPECT_EQ(port.Take(), (Log{"button 1.0 Close", "paint 1", "show 1"}));
+    EXPECT_EQ(port.Take(), (Log{"button 1.0 Close", "show 1", "paint 1"}));
     core.Mirror();
     EXPECT_EQ(port.Take(), Log{"paint 1"});  // a window on show is painted as it changes
 

@@ -652,6 +652,33 @@ TEST_F(ShellTest, SmallWindowCloseBoxOnlyHidesIt) {
     EXPECT_TRUE(shell.mainWindow()->isVisible());
 }
 
+TEST_F(ShellTest, EscapeAndReturnCloseTheSmallWindowShownLastAndAreTheGamesOtherwise) {
+    SmallWindow& help = small.emplace_back();
+    SmallWindow& about = small.emplace_back();
+    shell.AddWindow(help.w);
+    shell.AddWindow(about.w);
+    for (SmallWindow* s : {&help, &about}) {
+        s->w.Show();
+        shell.Mirror();
+    }
+    // The keys come to the main window, which keeps the keyboard; the buttons take no focus.
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Escape, true);
+    Release(Qt::Key_Escape);
+    EXPECT_FALSE(about.w.Visible);
+    EXPECT_FALSE(shell.topLevel(about.w)->isVisible());
+    EXPECT_TRUE(help.w.Visible);
+    Press(Qt::Key_Space);
+    Release(Qt::Key_Space);
+    Press(Qt::Key_Return);
+    Release(Qt::Key_Return);
+    EXPECT_FALSE(help.w.Visible);
+    EXPECT_FALSE(shell.topLevel(help.w)->isVisible());
+    Press(Qt::Key_Escape);
+    Release(Qt::Key_Escape);
+    EXPECT_EQ(game.log, (std::vector<std::string>{"down 32", "up 32", "down 27", "up 27"}));
+}
+
 // Calls `paint` with the client picture whenever the widget is painted.
 class PaintWatch : public QObject {
   public:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/element.h"
+#include "ui/menu_mirror.h"
 #include "ui/win32/menus.h"
 #include "ui/win32/platform.h"
 
@@ -66,7 +67,9 @@ Shown ItemAt(HMENU menu, int position) {
 TEST(WinMenuBar, BuiltFromTheTreeWithShortcutsChoicesAndGreyedItems) {
     Tree t;
     ui::win32::MenuBar menus;
-    HMENU bar = menus.Build(t.bar);
+    ui::MenuMirror mirror;
+    mirror.Build(t.bar, menus);
+    HMENU bar = menus.menu();
     ASSERT_EQ(GetMenuItemCount(bar), 2);
     EXPECT_EQ(ItemAt(bar, 1).text, L"Options");
 
@@ -90,24 +93,26 @@ TEST(WinMenuBar, BuiltFromTheTreeWithShortcutsChoicesAndGreyedItems) {
     ACCEL keys[8];
     const int n = CopyAcceleratorTableW(menus.accelerators(), keys, 8);
     ASSERT_EQ(n, 2);
-    std::vector<std::pair<WORD, ui::MenuItem*>> found;
+    std::vector<std::pair<WORD, const ui::MenuItem*>> found;
     for (int i = 0; i < n; ++i)
         found.emplace_back(keys[i].key, menus.Item(keys[i].cmd));
-    EXPECT_EQ(found,
-              (std::vector<std::pair<WORD, ui::MenuItem*>>{{VK_F2, &t.newGame}, {VK_F1, &t.help}}));
+    EXPECT_EQ(found, (std::vector<std::pair<WORD, const ui::MenuItem*>>{{VK_F2, &t.newGame},
+                                                                        {VK_F1, &t.help}}));
     EXPECT_EQ(menus.Item(0), nullptr);
 }
 
 TEST(WinMenuBar, FollowsTheTreeAfterAHandler) {
     Tree t;
     ui::win32::MenuBar menus;
-    HMENU bar = menus.Build(t.bar);
+    ui::MenuMirror mirror;
+    mirror.Build(t.bar, menus);
+    HMENU bar = menus.menu();
     t.game.Caption = "Peli";
     t.newGame.Caption = "Uusi peli";
     t.exitGame.Enabled = true;
     t.normal.Checked = false;
     t.faster.Checked = true;
-    menus.Mirror(nullptr);
+    mirror.Mirror(menus);
     HMENU game = GetSubMenu(bar, 0);
     EXPECT_EQ(ItemAt(bar, 0).text, L"Peli");
     EXPECT_EQ(ItemAt(game, 0).text, L"Uusi peli\tF2");

@@ -106,11 +106,7 @@ class Shell : public QObject, private ui::ShellPort {
 
     void StartFramesOnceExposed();
 
-    // What the shell core asks of Qt (ui/shell_port.h).
-    void AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind) override;
-    void SetMenuItem(int id, const ui::MenuItem& item, bool enabled) override;
-    void AddTimer(int id) override;
-    void SetTimer(int id, int interval) override;
+    // What the shell core asks of Qt (ui/shell_port.h), room by room. windows.cpp:
     void AddButton(int window, int button, const ui::Button& b) override;
     void SetCaption(int window, const std::string& caption) override;
     void ShowWindow(int window, bool visible) override;
@@ -121,10 +117,16 @@ class Shell : public QObject, private ui::ShellPort {
     void SetButton(int window, int button, const ui::Button& b) override;
     void PaintWindow(int window) override;
     void EndPictureRound(const std::vector<const ui::Window*>& windows) override;
+    // shell.cpp:
+    void AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind) override;
+    void SetMenuItem(int id, const ui::MenuItem& item, bool enabled) override;
+    void AddTimer(int id) override;
+    void SetTimer(int id, int interval) override;
     void CloseMain() override;
     void MirrorSound() override;
     std::int64_t NowMs() override;
     std::int64_t Micros() override;
+    // frame_loop.cpp and input.cpp:
     void RepeatMoved() override;
     bool GameHasKeyboard() const override;
     void ReleaseControllers() override;

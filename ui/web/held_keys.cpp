@@ -10,23 +10,12 @@
 
 namespace ui::web {
 
-// Every input source ends here: the shell knows which keys are held.
-void Shell::KeyDown(int vk) {
-    ui::Window& w = *main_->window;
-    if (w.OnKeyDown) Dispatch([&w, vk] { w.OnKeyDown(vk); });
-}
-
-void Shell::KeyUp(int vk) {
-    ui::Window& w = *main_->window;
-    if (w.OnKeyUp) Dispatch([&w, vk] { w.OnKeyUp(vk); });
-}
-
 // When a key is held that no browser repeats, its repeats come at the start of each frame
 // while frames run (those due by then, as queued repeats of the window system would come
 // between frames); only while no frame runs is the next repeat a timeout of its own. A
 // timeout is a task of the page, which costs its thread about as much as a frame's paint.
 void Shell::ScheduleRepeat() {
-    const std::optional<std::int64_t> next = FramesRun() ? std::nullopt : keys_.NextRepeat();
+    const std::optional<std::int64_t> next = FramesRun() ? std::nullopt : core_.keys().NextRepeat();
     if (repeat_timer_ != 0 && next && *next == repeat_due_) return;
     if (repeat_timer_ != 0) emscripten_clear_timeout(repeat_timer_);
     repeat_timer_ = 0;
@@ -39,37 +28,40 @@ void Shell::ScheduleRepeat() {
 }
 
 bool Shell::FramesRun() const {
-    return running_ && !idle_paused_ && !menu_open_ && !ended_;
+    return running_ && !idle_paused_ && !menu_open_ && !core_.closed();
 }
 
 void Shell::OnRepeat(void* data) {
     auto& shell = *static_cast<Shell*>(data);
     shell.repeat_timer_ = 0;
-    shell.keys_.Repeat();
+    shell.core_.keys().Repeat();
 }
 
+// Every source of keys on the page ends in the shell core, which knows which keys are held.
 void Shell::Key(bool down, bool repeat, const std::string& code, const std::string& key) {
-    if (main_ == nullptr || ended_ || menu_open_) return;
+    if (!core_.KeysReachGame()) return;
     const int vk = VirtualKey(code, key);
+    if (core_.SmallWindowKey(vk, down, repeat)) return;
+    ui::HeldKeys& keys = core_.keys();
     if (!down) {
-        keys_.Up(vk);
-    } else if (repeat && keys_.IsHeld(vk)) {
+        keys.Up(vk);
+    } else if (repeat && keys.IsHeld(vk)) {
         // Where the browser repeats this key after all, its repeats replace the shell's.
-        keys_.SystemRepeat(vk);
+        keys.SystemRepeat(vk);
     } else {
         // A repeat of a key the shell has not seen pressed (it was released when the page
         // lost focus) tells that the browser repeats it.
-        keys_.Down(vk, !repeat && RepeatedByShell(vk));
+        keys.Down(vk, !repeat && RepeatedByShell(vk));
     }
 }
 
 void Shell::Input(int vk, bool down) {
-    if (main_ == nullptr || ended_ || menu_open_) return;
+    if (!core_.KeysReachGame()) return;
     // No browser repeats a held on-screen button.
     if (down)
-        keys_.Down(vk, true, ui::KeySource::Screen);
+        core_.keys().Down(vk, true, ui::KeySource::Screen);
     else
-        keys_.Up(vk, ui::KeySource::Screen);
+        core_.keys().Up(vk, ui::KeySource::Screen);
 }
 
 void Shell::Pad(int index, int buttons, int x, int y, bool gameHasKeys) {
@@ -90,25 +82,8 @@ void Shell::PadGone(int index) {
         pad_keys_.Unplug(pads_[static_cast<std::size_t>(index)]);
 }
 
-void Shell::ControllerKey(int vk, bool down) {
-    if (!down) {
-        keys_.Up(vk, ui::KeySource::Controller);
-        return;
-    }
-    // A press while a menu or a panel has the keyboard is not the game's; the button then
-    // counts as let go, so its next press is a press again.
-    if (main_ == nullptr || ended_ || menu_open_ || !pad_game_has_keys_) {
-        pad_keys_.ReleaseAll();
-        return;
-    }
-    // No controller repeats a held button: the shell repeats it as a held key.
-    keys_.Down(vk, true, ui::KeySource::Controller);
-}
-
 void Shell::ReleaseHeldKeys() {
-    if (main_ == nullptr) return;
-    keys_.ReleaseAll();
-    pad_keys_.ReleaseAll();
+    core_.ReleaseKeys();
 }
 
 }  // namespace ui::web

@@ -41,116 +41,32 @@ int Shell::PictureId(const ui::Picture* picture) {
 // about this many pixels (in play, fewer or more of them a frame took the page longer).
 constexpr long long kPixelsPerArea = 4096;
 
+// The picture is painted here, in WebAssembly, by the painter the other shells share; the
+// page is handed only the rectangles that changed, as ImageData of the one buffer.
 void Shell::Paint(WindowEntry& w) {
     const ui::Window& window = *w.window;
-    const int win = WindowId(w);
-    if (w.painted.Fit(window)) {
-        w.pictureIds.assign(window.elements.size(), -1);
-        w.labels.assign(window.elements.size(), LabelEntry{});
-        w.whole = true;
-    }
-    if (!(w.color == window.color)) {
-        w.color = window.color;
-        w.whole = true;
-    }
-    // Every element against what it showed when last painted: only what moved, changed,
-    // showed or hid is painted again, in its old place and its new one.
-    const ui::Area client = ui::Area::At(0, 0, window.ClientWidth, window.ClientHeight);
-    bool labelsChanged = w.whole;
-    w.damage.Clear();
-    for (std::size_t i = 0; i < window.elements.size(); ++i) {
-        const ui::Element* e = window.elements[i];
-        ui::Painted now;
-        if (e != nullptr && e->Visible) {
-            switch (e->kind) {
-                case ui::ElementKind::Sprite: {
-                    const auto& s = static_cast<const ui::Sprite&>(*e);
-                    if (s.picture == nullptr || s.Width <= 0 || s.Height <= 0) break;
-                    // The page's number of the picture is looked up only when it changed.
-                    if (w.painted[i].content != s.picture) w.pictureIds[i] = PictureId(s.picture);
-                    now.area = ui::Area::At(s.Left, s.Top, std::min<int>(s.Width, s.picture->width),
-                                            std::min<int>(s.Height, s.picture->height)) &
-                               client;
-                    now.content = s.picture;
-                    break;
-                }
-                case ui::ElementKind::Label: {
-                    const auto& l = static_cast<const ui::Label&>(*e);
-                    LabelEntry& t = w.labels[i];
-                    // The page lays a label's letters out once per caption, font and size.
-                    if (t.id < 0 || !t.look.Shows(l)) {
-                        if (t.id < 0) t.id = labels_++;
-                        t.look = ui::LabelLook::Of(l);
-                        const ui::LabelLook& k = t.look;
-                        ++t.generation;
-                        int rect[5] = {};
-                        page_label_layout(
-                            t.id, k.caption.c_str(), k.font.face == ui::Font::Face::Arial ? 1 : 0,
-                            k.font.pixelHeight, Rgb(k.font.color), k.font.bold ? 1 : 0,
-                            AlignCode(k.alignment), k.autoSize ? 1 : 0, k.width, k.height, rect);
-                        t.left = rect[0];
-                        t.top = rect[1];
-                        t.letters = rect[4] != 0;
-                        t.rectWidth = rect[2];
-                        t.rectHeight = rect[3];
-                    }
-                    if (!t.letters) break;
-                    now.area =
-                        ui::Area::At(l.Left + t.left, l.Top + t.top, t.rectWidth, t.rectHeight) &
-                        client;
-                    now.look = t.generation | static_cast<std::uint64_t>(l.asksForKey) << 32;
-                    break;
-                }
-                case ui::ElementKind::Bar: {
-                    const auto& b = static_cast<const ui::Bar&>(*e);
-                    if (b.Width <= 0 || b.Height <= 0) break;
-                    now.area = ui::Area::At(b.Left, b.Top, b.Width, b.Height) & client;
-                    now.look = static_cast<std::uint64_t>(Rgb(b.fill)) |
-                               static_cast<std::uint64_t>(Rgb(b.outline)) << 24 |
-                               static_cast<std::uint64_t>(b.outlined) << 48;
-                    break;
-                }
-                case ui::ElementKind::Button:
-                    break;  // real buttons of the page
-            }
-            now.shown = !now.area.empty();
-        }
-        const ui::Painted before = w.painted[i];
-        ui::PaintedElements::Note(w.painted[i], now, w.damage);
-        if (e != nullptr && e->kind == ui::ElementKind::Label &&
-            !(before.shown == now.shown && before.area == now.area && before.look == now.look))
-            labelsChanged = true;
-    }
-    const bool wasWhole = w.whole;
-    if (w.whole) w.damage.All(client);
-    w.whole = false;
-    if (w.damage.empty() && !labelsChanged) return;
-    w.damage.ClipTo(client);
-    w.damage.Coarsen(kPixelsPerArea, 1);
-
-    // The picture is painted here, in WebAssembly, by the painter the other shells share;
-    // the page is handed only the rectangles that changed, as ImageData of the one buffer.
     const auto width = static_cast<std::size_t>(window.ClientWidth);
     const auto height = static_cast<std::size_t>(window.ClientHeight);
     if (w.pixels.size() != width * height) {
         w.pixels.assign(width * height, 0);
         w.rgba.assign(width * height, 0);
-        w.painter.Forget();
+        w.whole = true;
     }
-    if (wasWhole) w.painter.Forget();
+    if (w.whole) w.painter.Forget();
+    w.whole = false;
     ui::Canvas32 canvas{w.pixels.data(), window.ClientWidth, window.ClientHeight,
                         window.ClientWidth};
     if (!source_) {
         source_ = std::make_unique<Source>();
         source_->shell = this;
     }
-    source_->painting = &w;
     w.painter.Paint(window, canvas, *source_);
-    source_->painting = nullptr;
+    const bool labelsChanged = LabelsChanged(w);
+    if (w.painter.damage().empty() && !labelsChanged) return;
     ui::Damage shown = w.painter.damage();
     shown.Coarsen(kPixelsPerArea, 1);
 
-    page_begin(win, window.color.r, window.color.g, window.color.b);
+    page_begin(w.id, window.color.r, window.color.g, window.color.b);
     for (const ui::Area& a : shown) {
         for (int y = a.top; y < a.bottom; ++y) {
             const std::size_t row = static_cast<std::size_t>(y) * width;
@@ -169,14 +85,37 @@ void Shell::Paint(WindowEntry& w) {
     // when a label changed.
     if (labelsChanged) {
         page_labels_shown();
-        for (std::size_t i = 0; i < window.elements.size(); ++i) {
-            const ui::Element* e = window.elements[i];
-            if (e == nullptr || e->kind != ui::ElementKind::Label || !w.painted[i].shown) continue;
-            const auto& l = static_cast<const ui::Label&>(*e);
-            page_label_shown(w.labels[i].id, l.Left, l.Top, l.asksForKey);
-        }
+        for (const auto& [id, generation, left, top, asks] : w.labelsShown)
+            page_label_shown(static_cast<int>(id), static_cast<int>(left), static_cast<int>(top),
+                             static_cast<int>(asks));
     }
-    page_end(win);
+    page_end(w.id);
+}
+
+bool Shell::LabelsChanged(WindowEntry& w) {
+    const auto& elements = w.window->elements;
+    std::size_t n = 0;
+    bool changed = false;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const ui::Element* e = elements[i];
+        if (e == nullptr || e->kind != ui::ElementKind::Label || !w.painter.Shows(i)) continue;
+        const auto& l = static_cast<const ui::Label&>(*e);
+        const LabelEntry& t = source_->labels[&l];
+        const std::array<std::int64_t, 5> now{t.id, t.generation, l.Left, l.Top, l.asksForKey};
+        if (n == w.labelsShown.size()) {
+            w.labelsShown.push_back(now);
+            changed = true;
+        } else if (w.labelsShown[n] != now) {
+            w.labelsShown[n] = now;
+            changed = true;
+        }
+        ++n;
+    }
+    if (n != w.labelsShown.size()) {
+        w.labelsShown.resize(n);
+        changed = true;
+    }
+    return changed;
 }
 
 const ui::Pixels32* Shell::Source::PictureFor(const ui::Picture* picture) {
@@ -195,13 +134,22 @@ const ui::Pixels32* Shell::Source::PictureFor(const ui::Picture* picture) {
     return k.pixels.data != nullptr ? &k.pixels : nullptr;
 }
 
-const ui::Pixels32* Shell::Source::TextFor(const ui::Label& label, int& left, int& top) {
-    // The page laid the letters out just before, in Paint(): they are on its layer now.
-    const auto& elements = painting->window->elements;
-    const auto at = std::find(elements.begin(), elements.end(), &label);
-    if (at == elements.end()) return nullptr;
-    const LabelEntry& t = painting->labels[static_cast<std::size_t>(at - elements.begin())];
-    if (t.id < 0 || !t.letters || t.rectWidth <= 0 || t.rectHeight <= 0) return nullptr;
+const ui::Pixels32* Shell::Source::TextFor(const ui::Label& l, int& left, int& top) {
+    // The page lays a label's letters out once per caption, font and size: the painter asks
+    // only then.
+    LabelEntry& t = labels[&l];
+    if (t.id < 0) t.id = shell->labels_++;
+    ++t.generation;
+    int rect[5] = {};
+    page_label_layout(t.id, l.Caption.c_str(), l.font.face == ui::Font::Face::Arial ? 1 : 0,
+                      l.font.pixelHeight, Rgb(l.font.color), l.font.bold ? 1 : 0,
+                      AlignCode(l.alignment), l.AutoSize ? 1 : 0, l.Width, l.Height, rect);
+    t.left = rect[0];
+    t.top = rect[1];
+    t.rectWidth = rect[2];
+    t.rectHeight = rect[3];
+    t.letters = rect[4] != 0;
+    if (!t.letters || t.rectWidth <= 0 || t.rectHeight <= 0) return nullptr;
     Kept& k = letters[t.id];
     k.words.assign(static_cast<std::size_t>(t.rectWidth) * t.rectHeight, 0);
     page_label_pixels(t.id, k.words.data());
@@ -209,10 +157,6 @@ const ui::Pixels32* Shell::Source::TextFor(const ui::Label& label, int& left, in
     left = t.left;
     top = t.top;
     return &k.pixels;
-}
-
-void Shell::Present() {
-    if (main_ != nullptr) Paint(*main_);
 }
 
 }  // namespace ui::web

@@ -14,13 +14,14 @@ std::uint32_t WebPlatform::Tick() {
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(std::floor(Now())));
 }
 
-void WebPlatform::WaitFrame(std::int32_t wait) {
-    // The tick the wait counts from is read before the picture goes on screen, so showing it
-    // is part of the wait rather than added to the frame.
-    const double startMs = std::floor(Now());
-    if (present_) present_();
+std::int64_t WebPlatform::Micros() {
+    return static_cast<std::int64_t>(std::floor(Now() * 1000.0));
+}
+
+void WebPlatform::WaitUntil(const Deadline& deadline) {
     waiting_ = true;
-    wait_end_ = wait < 0 ? startMs : startMs + static_cast<double>(wait) + 1.0;
+    wait_end_ = deadline.wait < 0 ? static_cast<double>(deadline.startMs)
+                                  : static_cast<double>(deadline.micros) / 1000.0;
 }
 
 bool WebPlatform::TakeWaitEnd(double& end) {

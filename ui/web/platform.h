@@ -1,25 +1,19 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
-#include "ui/platform.h"
+#include "ui/clock_platform.h"
 
 namespace ui::web {
 
 // The browser: the page's monotonic clock and a frame wait that cannot block. A page may not
 // sleep inside a call, so the wait shows the frame's picture, notes when the wait ends and
 // returns; the shell starts the next frame no earlier than that.
-class WebPlatform : public ui::Platform {
+class WebPlatform : public ui::ClockPlatform {
   public:
     // Milliseconds of the page's monotonic clock, wrapping at 2^32.
     std::uint32_t Tick() override;
-
-    // Shows the frame (the present hook) and notes the end of the wait: the first moment at
-    // which strictly more than `wait` milliseconds of the tick have passed since this call.
-    void WaitFrame(std::int32_t wait) override;
-
-    void SetPresentHook(std::function<void()> present) { present_ = std::move(present); }
+    std::int64_t Micros() override;
 
     // Whether a wait is pending, and the clock reading (in fractional milliseconds of the
     // page's clock) at which it is over. Taking it clears it.
@@ -27,8 +21,10 @@ class WebPlatform : public ui::Platform {
 
     static double Now();
 
+  protected:
+    void WaitUntil(const Deadline& deadline) override;
+
   private:
-    std::function<void()> present_;
     bool waiting_ = false;
     double wait_end_ = 0;
 };

@@ -10,16 +10,21 @@
 
 #include "ui/controller_keys.h"
 #include "ui/element.h"
-#include "ui/held_keys.h"
+#include "ui/shell_core.h"
+#include "ui/shell_port.h"
 #include "ui/web/platform.h"
 
 namespace ui::web {
 
-// The window library the game was written against, in a web page: it shows the windows the
-// game hands it on canvases and HTML (shell.js), and turns the page's events into calls of
-// the handlers those elements carry. After every handler it brings the page into line with
-// the elements again. It knows nothing of any game.
-class Shell {
+// The window library the game was written against, in a web page: the shell core
+// (ui/shell_core.h) over what only the page knows. It shows the windows the game hands it on
+// canvases and HTML (shell.js), and turns the page's events into calls of the handlers those
+// elements carry. It knows nothing of any game.
+//
+// Its rooms: shell.cpp (set-up, the page told what the core mirrors, the frame), held_keys.cpp
+// (the page's keys, on-screen controls and controllers into the core), paint.cpp (the
+// pictures painted here and handed to the page), describe.cpp, exports.cpp.
+class Shell : private ui::ShellPort {
   public:
     explicit Shell(WebPlatform& platform);
     ~Shell();
@@ -62,37 +67,48 @@ class Shell {
     static Shell* instance();
 
   private:
-    struct MenuEntry;
-    struct TimerEntry;
     struct LabelEntry;
     struct WindowEntry;
     struct Source;
 
-    void Dispatch(const std::function<void()>& handler);
-    void Mirror();
-    void MirrorWindow(WindowEntry& w);
+    // What the shell core asks of the page (ui/shell_port.h). The keys (held_keys.cpp):
+    void RepeatMoved() override { ScheduleRepeat(); }
+    bool MenuOpen() const override { return menu_open_; }
+    bool GameHasKeyboard() const override { return pad_game_has_keys_; }
+    void ReleaseControllers() override { pad_keys_.ReleaseAll(); }
+    // What the page is told (shell.cpp):
+    void Added(int window) override;
+    void AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind) override;
+    void SetMenuItem(int id, const ui::MenuItem& item, bool enabled) override;
+    void SetTimer(int id, int interval) override;
+    void AddButton(int window, int button, const ui::Button& b) override;
+    void SetButton(int window, int button, const ui::Button& b) override;
+    void SetCaption(int window, const std::string& caption) override;
+    void ShowWindow(int window, bool visible) override;
+    void Layout(int window) override;
+    void PaintWindow(int window) override;
+    void CloseMain() override;
+    void MirrorSound() override;
+    // The page's clock, and its frames, which show nothing until the frame's task ends:
+    std::int64_t NowMs() override;
+    std::int64_t Micros() override;
+    bool ShowsDuringFrame() const override { return false; }
+    void HandlerRan() override;
+
+    int Add(ui::Window& window, bool main);
+    void SendState(WindowEntry& w);
     void Paint(WindowEntry& w);
-    void Present();
+    bool LabelsChanged(WindowEntry& w);
     void Schedule();
-    void BuildMenu(ui::MenuItem& item, int parent);
-    void AddTimers(ui::Window& window);
     int PictureId(const ui::Picture* picture);
-    void KeyDown(int vk);
-    void KeyUp(int vk);
     void ScheduleRepeat();
     bool FramesRun() const;
-    void ControllerKey(int vk, bool down);
     static void OnRepeat(void* data);
-    int WindowId(const WindowEntry& w) const;
 
     WebPlatform& platform_;
-    std::vector<std::unique_ptr<WindowEntry>> windows_;
+    std::vector<std::unique_ptr<WindowEntry>> windows_;  // by the core's number
     WindowEntry* main_ = nullptr;
-    std::vector<std::unique_ptr<MenuEntry>> menu_;
-    std::vector<std::unique_ptr<TimerEntry>> timers_;
-    // The one place that knows which keys are held, and the page's timeout of its next
-    // made-up repeat.
-    ui::HeldKeys keys_;
+    // The page's timeout of its next made-up repeat.
     long repeat_timer_ = 0;
     std::int64_t repeat_due_ = 0;  // when repeat_timer_ is due
     ui::ControllerKeys pad_keys_;
@@ -102,12 +118,11 @@ class Shell {
     std::unique_ptr<Source> source_;
     int labels_ = 0;  // the page's numbers given to labels so far
     bool running_ = false;
-    bool in_frame_ = false;
-    bool presented_ = false;
     bool menu_open_ = false;
     bool frame_held_ = false;  // a frame fell due while a menu was open
     bool idle_paused_ = false;
-    bool ended_ = false;
+    // Last, so that it goes first: it lets go of the game's windows.
+    ui::ShellCore core_;
 };
 
 }  // namespace ui::web

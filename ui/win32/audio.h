@@ -54,7 +54,7 @@ class WaveOutAudio : private sound::Stream {
     std::thread feeder_;
     std::mutex feeding_;  // held while a block is mixed and written, and while Sound switches
     std::atomic<bool> stop_{false};
-    bool paused_ = false;  // game thread
+    bool paused_ = false;                    // game thread
     std::unique_ptr<sound::Output> output_;  // while the device is open
 };
 

@@ -1,6 +1,5 @@
 #include "ui/win32/menus.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "ui/win32/wide.h"
@@ -17,6 +16,8 @@ WORD FunctionKey(const std::string& shortcut) {
 
 }  // namespace
 
+MenuBar::MenuBar() : bar_(CreateMenu()) {}
+
 MenuBar::~MenuBar() {
     if (accelerators_ != nullptr) DestroyAcceleratorTable(accelerators_);
     // The bar itself belongs to the window it is set on and goes with it.
@@ -28,79 +29,68 @@ std::wstring MenuBar::TextOf(const ui::MenuItem& item) {
     return text;
 }
 
-HMENU MenuBar::Build(const std::vector<ui::MenuItem*>& items) {
-    bar_ = CreateMenu();
-    for (ui::MenuItem* item : items) {
-        if (item != nullptr) Add(bar_, *item, true, false);
-    }
-    if (!accels_.empty())
-        accelerators_ = CreateAcceleratorTableW(accels_.data(), static_cast<int>(accels_.size()));
-    return bar_;
+UINT MenuBar::StateOf(bool checked, bool enabled) {
+    return (checked ? MFS_CHECKED : MFS_UNCHECKED) | (enabled ? MFS_ENABLED : MFS_GRAYED);
 }
 
-void MenuBar::Add(HMENU parent, ui::MenuItem& item, bool topLevel, bool radio) {
-    const UINT position = static_cast<UINT>(GetMenuItemCount(parent));
-    const UINT id = kFirstId + static_cast<UINT>(entries_.size());
-    Entry e{&item, parent, position, id, radio, topLevel, TextOf(item), item.Checked, item.Enabled};
+void MenuBar::AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind) {
+    HMENU in = parent >= 0 ? entries_[static_cast<std::size_t>(parent)].sub : bar_;
+    const UINT position = static_cast<UINT>(GetMenuItemCount(in));
+    const UINT command = kFirstId + static_cast<UINT>(id);
+    Entry e{&item, in, position, parent < 0, nullptr, TextOf(item)};
     MENUITEMINFOW info{};
     info.cbSize = sizeof info;
-    if (item.separator && item.Caption.empty()) {
+    info.wID = command;
+    if (kind == ui::MenuKind::Separator) {
         info.fMask = MIIM_FTYPE | MIIM_ID;
         info.fType = MFT_SEPARATOR;
-        info.wID = id;
-        InsertMenuItemW(parent, position, TRUE, &info);
-        entries_.push_back(e);
-        return;
-    }
-    info.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_ID | MIIM_STATE;
-    info.fType = radio ? MFT_RADIOCHECK : MFT_STRING;
-    info.wID = id;
-    info.dwTypeData = e.text.data();
-    info.fState =
-        (item.Checked ? MFS_CHECKED : MFS_UNCHECKED) | (item.Enabled ? MFS_ENABLED : MFS_GRAYED);
-    HMENU sub = nullptr;
-    if (!item.items.empty()) {
-        sub = CreatePopupMenu();
-        info.fMask |= MIIM_SUBMENU;
-        info.hSubMenu = sub;
-    }
-    InsertMenuItemW(parent, position, TRUE, &info);
-    entries_.push_back(e);
-    if (sub != nullptr) {
+    } else {
         // The element model says which items are one of a group of choices.
-        for (ui::MenuItem* child : item.items) {
-            if (child != nullptr) Add(sub, *child, false, child->radio && child->items.empty());
-        }
-    } else if (const WORD key = FunctionKey(item.shortcut); key != 0) {
-        accels_.push_back(ACCEL{FVIRTKEY, key, static_cast<WORD>(id)});
-    }
-}
-
-void MenuBar::Mirror(HWND window) {
-    bool barChanged = false;
-    for (Entry& e : entries_) {
-        const ui::MenuItem& item = *e.item;
-        if (item.separator && item.Caption.empty()) continue;
-        std::wstring text = TextOf(item);
-        if (text == e.text && item.Checked == e.checked && item.Enabled == e.enabled) continue;
-        e.text = std::move(text);
-        e.checked = item.Checked;
-        e.enabled = item.Enabled;
-        MENUITEMINFOW info{};
-        info.cbSize = sizeof info;
-        info.fMask = MIIM_STRING | MIIM_STATE;
+        const bool radio = parent >= 0 && item.radio && kind == ui::MenuKind::Command;
+        info.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_ID | MIIM_STATE;
+        info.fType = radio ? MFT_RADIOCHECK : MFT_STRING;
         info.dwTypeData = e.text.data();
-        info.fState =
-            (e.checked ? MFS_CHECKED : MFS_UNCHECKED) | (e.enabled ? MFS_ENABLED : MFS_GRAYED);
-        SetMenuItemInfoW(e.parent, e.position, TRUE, &info);
-        barChanged = barChanged || e.topLevel;
+        info.fState = StateOf(item.Checked, item.Enabled);
+        if (kind == ui::MenuKind::Submenu) {
+            e.sub = CreatePopupMenu();
+            info.fMask |= MIIM_SUBMENU;
+            info.hSubMenu = e.sub;
+        } else if (const WORD key = FunctionKey(item.shortcut); key != 0) {
+            accels_.push_back(ACCEL{FVIRTKEY, key, static_cast<WORD>(command)});
+        }
     }
-    if (barChanged && window != nullptr) DrawMenuBar(window);
+    InsertMenuItemW(in, position, TRUE, &info);
+    entries_.resize(static_cast<std::size_t>(id));
+    entries_.push_back(std::move(e));
+    if (parent < 0 && window_ != nullptr) DrawMenuBar(window_);
 }
 
-ui::MenuItem* MenuBar::Item(UINT id) const {
-    if (id < kFirstId || id >= kFirstId + entries_.size()) return nullptr;
-    return entries_[id - kFirstId].item;
+void MenuBar::SetMenuItem(int id, const ui::MenuItem& item, bool enabled) {
+    if (id < 0 || id >= static_cast<int>(entries_.size())) return;
+    Entry& e = entries_[static_cast<std::size_t>(id)];
+    e.text = TextOf(item);
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STRING | MIIM_STATE;
+    info.dwTypeData = e.text.data();
+    info.fState = StateOf(item.Checked, enabled);
+    SetMenuItemInfoW(e.parent, e.position, TRUE, &info);
+    if (e.topLevel && window_ != nullptr) DrawMenuBar(window_);
+}
+
+const ui::MenuItem* MenuBar::Item(UINT command) const {
+    if (command < kFirstId || command >= kFirstId + entries_.size()) return nullptr;
+    return entries_[command - kFirstId].item;
+}
+
+HACCEL MenuBar::accelerators() {
+    if (!accelerators_made_) {
+        accelerators_made_ = true;
+        if (!accels_.empty())
+            accelerators_ =
+                CreateAcceleratorTableW(accels_.data(), static_cast<int>(accels_.size()));
+    }
+    return accelerators_;
 }
 
 }  // namespace ui::win32

@@ -40,19 +40,15 @@ WinPlatform::~WinPlatform() {
     if (period_raised_) timeEndPeriod(1);
 }
 
-std::int64_t WinPlatform::Micros() {
+std::int64_t WinPlatform::Now() {
     LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
     const std::int64_t f = Frequency();
     return now.QuadPart / f * 1'000'000 + now.QuadPart % f * 1'000'000 / f;
 }
 
-std::uint32_t WinPlatform::Tick() {
-    return static_cast<std::uint32_t>(Micros() / 1000);
-}
-
 void WinPlatform::SleepUntil(std::int64_t micros) {
-    const std::int64_t left = micros - Micros();
+    const std::int64_t left = micros - Now();
     if (left <= 0) return;
     if (timer_ == nullptr) {
         Sleep(static_cast<DWORD>((left + 999) / 1000));
@@ -66,21 +62,12 @@ void WinPlatform::SleepUntil(std::int64_t micros) {
         Sleep(1);
 }
 
-void WinPlatform::WaitFrame(std::int32_t wait) {
-    // The tick the wait counts from is read before the picture goes on screen, so showing it
-    // is part of the wait rather than added to the frame.
-    const std::int64_t startMs = Micros() / 1000;
-    const auto start = static_cast<std::uint32_t>(startMs);
-    auto passed = [start, wait](std::uint32_t now) {
-        return static_cast<std::int32_t>(now - start) > wait;
-    };
-    if (present_) present_();
-    if (passed(Tick())) return;
-    const std::int64_t deadline = (startMs + static_cast<std::int64_t>(wait) + 1) * 1000;
-    SleepUntil(deadline - kShortSleepMicros);
-    while (!passed(Tick())) {
-        const std::int64_t left = deadline - Micros();
-        SleepUntil(Micros() + (left > 100 ? left / 2 : 50));
+void WinPlatform::WaitUntil(const Deadline& deadline) {
+    if (deadline.Passed(Tick())) return;
+    SleepUntil(deadline.micros - kShortSleepMicros);
+    while (!deadline.Passed(Tick())) {
+        const std::int64_t left = deadline.micros - Now();
+        SleepUntil(Now() + (left > 100 ? left / 2 : 50));
     }
 }
 

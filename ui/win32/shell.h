@@ -3,16 +3,13 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/element.h"
-#include "ui/frame_log.h"
-#include "ui/held_handlers.h"
-#include "ui/held_keys.h"
+#include "ui/shell_core.h"
+#include "ui/shell_port.h"
 #include "ui/win32/audio.h"
 #include "ui/win32/gamepad.h"
 #include "ui/win32/menus.h"
@@ -22,16 +19,21 @@ namespace ui::win32 {
 
 class WinPlatform;
 
-// The window library the game was written against, on Windows itself: it shows the windows
-// the game hands it (the main window with its native menu bar, the small windows with real
-// push buttons), turns window messages into calls of the handlers those elements carry, and
-// after every handler brings the windows into line with the elements again. The frame loop is
-// the idle work of the message loop; while a menu is open the system's menu loop holds it, as
-// it did on the platform the game was made for. It knows nothing of any game.
-class Shell {
+// The window library the game was written against, on Windows itself: the shell core
+// (ui/shell_core.h) over what only Win32 knows. It shows the windows the game hands it (the
+// main window with its native menu bar, the small windows with real push buttons) and turns
+// window messages into calls of the handlers those elements carry. The frame loop is the
+// idle work of the message loop; while a menu is open the system's menu loop holds it, as it
+// did on the platform the game was made for. It knows nothing of any game.
+//
+// Its rooms: shell.cpp (set-up, the windows made), windows.cpp (their mirror: captions,
+// sizes, full screen, buttons), picture.cpp (their pictures on screen), frame_loop.cpp (the
+// message loop and the frame), timers.cpp, input.cpp (keys, controllers, hints),
+// messages.cpp (the window procedures), menus.cpp.
+class Shell : private ui::ShellPort {
   public:
     explicit Shell(WinPlatform* platform = nullptr);
-    ~Shell();
+    ~Shell() override;
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
@@ -47,90 +49,97 @@ class Shell {
 
   private:
     struct ButtonEntry {
-        ui::Button* button;
         HWND hwnd;
-        std::string caption;
-        bool visible = false;
     };
     struct WindowEntry {
         ui::Window* window = nullptr;
+        int id = 0;  // the shell core's number of the window
         bool isMain = false;
         HWND hwnd = nullptr;
         Image32 picture;
         ui::WindowPainter painted;  // what `picture` shows, element by element
         std::vector<ButtonEntry> buttons;
         HFONT buttonFont = nullptr;
-        std::string caption;
-        bool captionSet = false;
         UINT dpi = 96;
         int n = 0;      // device pixels per game pixel, 0 until laid out
         int scale = 0;  // the game's zoom as last laid out
         bool fullScreen = false;
         RECT normalPlace{};
-        bool shown = false;
     };
-    struct TimerEntry {
-        ui::Timer* timer;
-        UINT_PTR id;
-        bool running = false;
-        int interval = 0;
-    };
-
-    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-    LRESULT MainMessage(WindowEntry& w, UINT msg, WPARAM wp, LPARAM lp);
-    LRESULT SmallMessage(WindowEntry& w, UINT msg, WPARAM wp, LPARAM lp);
-    WindowEntry* Find(HWND hwnd) const;
-
-    void Dispatch(std::function<void()> handler);
-    void RunDeferred();
-    void Mirror();
-    void MirrorWindow(WindowEntry& w);
-    void MirrorTimers();
-    bool RunFrame();  // whether the idle handler wants to run again at once
-    void Present();
-    void PaintAndShow(WindowEntry& w);
     // Where the picture lies in a window's client area: n by n pixels each, from left, top.
     struct Placement {
         int n, left, top;
     };
+
+    // What the shell core asks of Win32 (ui/shell_port.h), room by room. shell.cpp:
+    void AddMenuItem(int id, int parent, const ui::MenuItem& item, ui::MenuKind kind) override;
+    void SetMenuItem(int id, const ui::MenuItem& item, bool enabled) override;
+    void AddButton(int window, int button, const ui::Button& b) override;
+    void CloseMain() override;
+    void MirrorSound() override;
+    std::int64_t NowMs() override;
+    std::int64_t Micros() override;
+    // windows.cpp:
+    void SetCaption(int window, const std::string& caption) override;
+    void ShowWindow(int window, bool visible) override;
+    void Layout(int window) override;
+    void SetButton(int window, int button, const ui::Button& b) override;
+    // picture.cpp:
+    void PaintWindow(int window) override;
+    void EndPictureRound(const std::vector<const ui::Window*>& windows) override;
+    // timers.cpp:
+    void SetTimer(int id, int interval) override;
+    // input.cpp; the menu loop is open between WM_ENTERMENULOOP and WM_EXITMENULOOP.
+    bool MenuOpen() const override { return menu_open_; }
+    bool GameHasKeyboard() const override;
+    void ReleaseControllers() override;
+
+    // messages.cpp
+    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    bool SharedMessage(WindowEntry& w, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    LRESULT MainMessage(WindowEntry& w, UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT SmallMessage(WindowEntry& w, UINT msg, WPARAM wp, LPARAM lp);
+    void MainDestroyed();
+    WindowEntry* Find(HWND hwnd) const;
+    WindowEntry& Entry(int id) const { return *windows_[static_cast<std::size_t>(id)]; }
+
+    // windows.cpp
+    void SetFullScreen(WindowEntry& w, bool on);
+    void Relayout(WindowEntry& w);
+
+    // picture.cpp
     Placement PlacementOf(WindowEntry& w) const;
     void ShowPicture(WindowEntry& w, HDC dc, bool surround);
-    void Layout(WindowEntry& w);
-    void SetFullScreen(WindowEntry& w, bool on);
+
+    // timers.cpp
     void OnTimerMessage(UINT_PTR id);
+    void StartControllers();
     // Asks every controller slot, and reads the connected ones every few milliseconds while
     // there are any.
     void LookForPads();
+    void DeviceChanged();
     void PollWhilePadsConnected();
 
+    // input.cpp
     void KeyMessage(bool down, WPARAM vk, LPARAM flags);
-    void SendKey(int vk, bool down);
-    void ControllerKey(int vk, bool down);
-    void ReleaseKeys();
-    void ScheduleRepeat();
+    void AddHints();
+    void HintAt(WindowEntry& w, LPARAM lp);
+    bool HintAsked(LPARAM lp);
 
-    WinPlatform* platform_;
     std::string title_;
-    std::vector<std::unique_ptr<WindowEntry>> windows_;
+    std::vector<std::unique_ptr<WindowEntry>> windows_;  // by the core's number
     WindowEntry* main_ = nullptr;
     MenuBar menus_;
-    std::vector<TimerEntry> timers_;
     Painter painter_;
-    HeldKeys keys_;
     std::unique_ptr<XInputPads> pads_;
     // The main window's cues, heard through waveOut; silent where there is no device.
     std::unique_ptr<WaveOutAudio> audio_;
     HWND tooltip_ = nullptr;
     std::wstring hint_;
-    bool pads_polled_ = false;        // kPadTimer runs: some controller is connected
-    unsigned frames_since_keep_ = 0;  // frames since the pictures in use were last sorted out
-    FrameLog frame_log_;
-    std::FILE* key_log_ = nullptr;
-    bool in_frame_ = false;
-    ui::HeldHandlers held_{in_frame_, [this] { Mirror(); }};
-    bool presented_ = false;
+    bool pads_polled_ = false;  // kPadTimer runs: some controller is connected
     bool menu_open_ = false;
-    bool main_closed_ = false;
+    // Last, so that it goes first: it lets go of the game's windows.
+    ui::ShellCore core_;
 };
 
 }  // namespace ui::win32

@@ -1,0 +1,26 @@
+# Warnings are errors in the project's own code: every target of this source tree, never one
+# of the third-party code some builds compile from elsewhere (GoogleTest for Windows). Called
+# once every target is made; TASSIK_WARNINGS_AS_ERRORS=OFF turns it off for a local build.
+option(TASSIK_WARNINGS_AS_ERRORS "Warnings are errors in the project's own targets" ON)
+
+function(tassik_warnings_are_errors dir)
+  if(NOT TASSIK_WARNINGS_AS_ERRORS)
+    return()
+  endif()
+  get_property(source DIRECTORY ${dir} PROPERTY SOURCE_DIR)
+  cmake_path(IS_PREFIX TASSIK_OWN_SOURCE "${source}" NORMALIZE own)
+  if(NOT own)
+    return()
+  endif()
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "UTILITY" AND NOT type STREQUAL "INTERFACE_LIBRARY")
+      set_property(TARGET ${target} PROPERTY COMPILE_WARNING_AS_ERROR ON)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    tassik_warnings_are_errors(${sub})
+  endforeach()
+endfunction()
