@@ -254,6 +254,19 @@ def main():
                 time.sleep(0.1)
             check(not game.geometry(helper)[4], "How To Play's OK button hides it")
 
+            # Escape, and Return, close it too: the main window keeps the keyboard meanwhile.
+            game.xdo("windowfocus", "--sync", game.wid)
+            for key in ("Escape", "Return"):
+                game.keys("F1")
+                end = time.time() + 5
+                while time.time() < end and not game.geometry(helper)[4]:
+                    time.sleep(0.1)
+                game.keys(key)
+                end = time.time() + 5
+                while time.time() < end and game.geometry(helper)[4]:
+                    time.sleep(0.1)
+                check(not game.geometry(helper)[4], "%s closes How To Play" % key)
+
             game.xdo("windowfocus", "--sync", game.wid)
             game.keys("F2")
             time.sleep(0.4)
