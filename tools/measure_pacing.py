@@ -26,27 +26,43 @@ import time
 SPEEDS = [("Normal", 0, 40), ("Faster", 1, 25), ("The Fastest", 2, 10)]
 
 
-def free_display():
-    for n in range(150, 250):
-        if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n):
-            return ":%d" % n
-    raise RuntimeError("no free X display")
+def start_xvfb(n, screen):
+    """An Xvfb server on display n, or None if it did not come up there (another server has
+    the number: several of these may start at once on a shared machine). The server writes
+    its number to a pipe once it takes connections."""
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", ":%d" % n, "-displayfd", str(write), "-screen", "0",
+                               screen, "-nolisten", "tcp"],
+                              pass_fds=(write,), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read, "rb") as pipe:
+        said = pipe.read()  # until the server writes its number and lets go, or ends
+    if said.strip() == str(n).encode():
+        return server
+    server.wait(10)
+    return None
 
 
 class Session:
     SCREEN = "1280x1024x24"
 
     def __init__(self, binary, log_path, display=None):
-        self.display = display or free_display()
-        self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", self.SCREEN,
-                                      "-nolisten", "tcp"],
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # The server is ready once a client can ask it something.
-        for _ in range(200):
-            if subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True,
-                              env=dict(os.environ, DISPLAY=self.display)).returncode == 0:
+        # A display number of its own, from one that depends on the process, so that runs
+        # started together do not all try the same one.
+        first = 150 + os.getpid() % 100
+        numbers = [int(display[1:])] if display else list(range(first, 250)) + list(range(150, first))
+        self.xvfb = None
+        for n in numbers:
+            if not display and (os.path.exists("/tmp/.X11-unix/X%d" % n) or
+                                os.path.exists("/tmp/.X%d-lock" % n)):
+                continue
+            self.xvfb = start_xvfb(n, self.SCREEN)
+            if self.xvfb is not None:
+                self.display = ":%d" % n
                 break
-            time.sleep(0.05)
+        if self.xvfb is None:
+            raise RuntimeError("no free X display for Xvfb")
         runtime = os.path.join(tempfile.gettempdir(), "tassik-measure-xdg")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
