@@ -18,7 +18,8 @@ shape and a counter drawn as text every frame, as the game has; with --plain-bar
 first bare program instead: the picture alone, given no keys.
 Speeds and sizes are picked in the game's menus with the keyboard, as a player would.
 
-Browser (with --web): the page of BUILD_WEB_FOLDER and tools/bare/bare_page.html in headless
+Browser (with --web): the page of BUILD_WEB_FOLDER (Sound off: the bare page makes none) and
+tools/bare/bare_page.html in headless
 Chromium, served from 127.0.0.1, alternately, at Normal and The Fastest, at 1x and 3x; for
 each the page's main-thread time per frame and the share of one core of all Chromium
 processes together (R rounds in turn, medians). The bare page has the menu bar and the text
@@ -275,7 +276,26 @@ def process_tree(root_pid):
 def web(args):
     sys.path.insert(0, os.path.join(HERE, "web"))
     from cdp import Browser, Page, Server
-    from shots import key, playing_level1
+    from shots import click_menu, key, tap
+
+    def playing_level1(browser, url, speed, scale):
+        # As the measuring tools play it (tools/web/shots.py), with Options > Sound off first:
+        # the bare page makes no sound, and the sound is measured on its own
+        # (tools/web/sound_idle.py).
+        page = Page(browser, 1700, 1300)
+        page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
+        page.navigate(url)
+        page.wait_for("typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0")
+        click_menu(page, "Options", "Game Speed", speed)
+        click_menu(page, "Options", "Window Size", "%dx" % scale)
+        click_menu(page, "Options", "Sound")
+        time.sleep(0.3)
+        tap(page, "F2")
+        time.sleep(0.3)
+        key(page, "Left")
+        key(page, "Ctrl")
+        time.sleep(1.0)
+        return page
 
     def measure(browser, page, frames_js):
         page.send("Performance.enable")
