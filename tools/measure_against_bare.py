@@ -276,26 +276,7 @@ def process_tree(root_pid):
 def web(args):
     sys.path.insert(0, os.path.join(HERE, "web"))
     from cdp import Browser, Page, Server
-    from shots import click_menu, key, tap
-
-    def playing_level1(browser, url, speed, scale):
-        # As the measuring tools play it (tools/web/shots.py), with Options > Sound off first:
-        # the bare page makes no sound, and the sound is measured on its own
-        # (tools/web/sound_idle.py).
-        page = Page(browser, 1700, 1300)
-        page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
-        page.navigate(url)
-        page.wait_for("typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0")
-        click_menu(page, "Options", "Game Speed", speed)
-        click_menu(page, "Options", "Window Size", "%dx" % scale)
-        click_menu(page, "Options", "Sound")
-        time.sleep(0.3)
-        tap(page, "F2")
-        time.sleep(0.3)
-        key(page, "Left")
-        key(page, "Ctrl")
-        time.sleep(1.0)
-        return page
+    from shots import key, playing_level1
 
     def measure(browser, page, frames_js):
         page.send("Performance.enable")
@@ -308,7 +289,9 @@ def web(args):
         return 1000.0 * (m1["TaskDuration"] - m0["TaskDuration"]) / frames, cpu, frames
 
     def game(speed, scale):
-        page = playing_level1(browser, game_server.url, speed, scale)
+        # Sound off: the bare page makes none; the sound is measured on its own
+        # (tools/web/sound_idle.py).
+        page = playing_level1(browser, game_server.url, speed, scale, sound=False)
         ms, cpu, _ = measure(browser, page, "TassikPage.frameStarts().length")
         key(page, "Ctrl", False)
         key(page, "Left", False)
