@@ -22,7 +22,18 @@ foreach(room ${ROOMS})
   string(REGEX REPLACE "\n([^\n])" "\n    \\1" text "\n${text}")
   string(APPEND TASSIK_ROOMS "${text}")
 endforeach()
-configure_file(${SCRIPT_TEMPLATE} ${OUT}/shell.js @ONLY)
+configure_file(${SCRIPT_TEMPLATE} ${MADE}/shell.js @ONLY)
+# Made smaller without its comments and with short names inside the closure, the same bytes
+# from the same script every time.
+if(TERSER)
+  if(NOT DEFINED ENV{NODE_PATH})
+    set(ENV{NODE_PATH} /usr/share/nodejs)
+  endif()
+  execute_process(COMMAND ${TERSER} ${MADE}/shell.js --compress --mangle --ecma 2020
+    -o ${OUT}/shell.js COMMAND_ERROR_IS_FATAL ANY)
+else()
+  file(COPY_FILE ${MADE}/shell.js ${OUT}/shell.js)
+endif()
 
 # What the page loads itself, with each file's size for the progress bar, and where each
 # picture sits on the sheets.
