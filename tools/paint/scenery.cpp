@@ -256,11 +256,9 @@ void Stump(QPainter& p) {
             bark.lineTo(q);
     }
     bark.closeSubpath();
-    QRadialGradient bg(c, 29, c - QPointF(9, 9));
-    bg.setColorAt(0.0, C(Ramp::Brown, 0.6));
-    bg.setColorAt(1.0, C(Ramp::DarkBrown, 0.4));
     p.setPen(QPen(QColor(Tone(Ramp::DarkBrown, 0)), 1.2));
-    p.setBrush(bg);
+    p.setBrush(Fade(QRadialGradient(c, 29, c - QPointF(9, 9)), C(Ramp::Brown, 0.6),
+                    C(Ramp::DarkBrown, 0.4)));
     p.drawPath(bark);
     p.setPen(QPen(C(Ramp::DarkBrown, 0.15), 0.9));
     for (int i = 0; i < 40; ++i) {
@@ -269,10 +267,8 @@ void Stump(QPainter& p) {
                    QPointF(c.x() + 27.5 * std::cos(a), c.y() + 27.5 * std::sin(a)));
     }
     // the cut: pale wood with year rings, a dark heart and two cracks
-    QRadialGradient cut(c, 22, c - QPointF(5, 6));
-    cut.setColorAt(0.0, C(Ramp::Wood, 0.85));
-    cut.setColorAt(1.0, C(Ramp::Wood, 0.62));
-    p.setBrush(cut);
+    p.setBrush(
+        Fade(QRadialGradient(c, 22, c - QPointF(5, 6)), C(Ramp::Wood, 0.85), C(Ramp::Wood, 0.62)));
     p.setPen(QPen(C(Ramp::Wood, 0.32), 1.2));
     p.drawEllipse(c, 22.5, 21.5);
     p.setBrush(Qt::NoBrush);
@@ -633,23 +629,12 @@ void Notepad(QPainter& p) {
     p.setPen(QPen(QColor(Tone(Ramp::Brown, 1)), 1));
     p.setBrush(C(Ramp::Bun, 0.45));
     p.drawRect(QRectF(7, 14, 126, 173));
-    QPainterPath paper;
-    paper.moveTo(8, 18);
-    paper.lineTo(132, 18);
-    paper.lineTo(132, 172);
-    paper.lineTo(118, 186);  // a dog-eared corner
-    paper.lineTo(8, 186);
-    paper.closeSubpath();
     p.setPen(QPen(QColor(Tone(Ramp::Stone, 5)), 0.8));
     p.setBrush(C(Ramp::Yellow, 0.97));
-    p.drawPath(paper);
-    QPainterPath ear;
-    ear.moveTo(132, 172);
-    ear.lineTo(120, 174);
-    ear.lineTo(118, 186);
-    ear.closeSubpath();
+    // with a dog-eared corner
+    p.drawPath(Polygon({{8, 18}, {132, 18}, {132, 172}, {118, 186}, {8, 186}}));
     p.setBrush(C(Ramp::Sand, 0.8));
-    p.drawPath(ear);
+    p.drawPath(Polygon({{132, 172}, {120, 174}, {118, 186}}));
     p.setPen(QPen(C(Ramp::Blue, 0.75), 0.7));
     for (double y = 38; y < 182; y += 9)
         p.drawLine(QPointF(9, y), QPointF(y > 170 ? 120 : 131, y));
@@ -700,14 +685,8 @@ void Pen(QPainter& p) {
         p.drawLine(QPointF(4, y), QPointF(13, y));
     // cone and tip
     p.setPen(edge);
-    QPainterPath cone;
-    cone.moveTo(4, 128);
-    cone.lineTo(13, 128);
-    cone.lineTo(9.2, 139);
-    cone.lineTo(7.8, 139);
-    cone.closeSubpath();
     p.setBrush(body(4, 13, Ramp::Grey, 0.4, 0.95));
-    p.drawPath(cone);
+    p.drawPath(Polygon({{4, 128}, {13, 128}, {9.2, 139}, {7.8, 139}}));
     p.setBrush(C(Ramp::Grey, 0.15));
     p.drawEllipse(QPointF(8.5, 140), 1.2, 1.2);
     // cap with its clip
@@ -721,18 +700,9 @@ void Pen(QPainter& p) {
 
 void Diskette(QPainter& p) {
     // the plastic shell with its cut corner
-    QPainterPath shell;
-    shell.moveTo(15, 2);
-    shell.lineTo(92, 2);
-    shell.lineTo(96, 6);
-    shell.lineTo(96, 94);
-    shell.lineTo(15, 94);
-    shell.closeSubpath();
-    QLinearGradient g(15, 2, 96, 94);
-    g.setColorAt(0.0, C(Ramp::Grey, 0.32));
-    g.setColorAt(1.0, C(Ramp::Grey, 0.16));
+    const QPainterPath shell = Polygon({{15, 2}, {92, 2}, {96, 6}, {96, 94}, {15, 94}});
     p.setPen(QPen(QColor(Tone(Ramp::Grey, 0)), 1));
-    p.setBrush(g);
+    p.setBrush(Fade(QLinearGradient(15, 2, 96, 94), C(Ramp::Grey, 0.32), C(Ramp::Grey, 0.16)));
     p.drawPath(shell);
     p.setPen(QPen(C(Ramp::Grey, 0.42), 0.8));
     p.drawLine(QPointF(16.5, 3.5), QPointF(91, 3.5));

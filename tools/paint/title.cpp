@@ -225,12 +225,11 @@ void PaintTitle(Pictures& out) {
             for (int i = 0; i < 3; ++i) {
                 const QPointF d = drops[i];
                 const double r = 4.6 - i * 0.7;
-                QLinearGradient trail(d - QPointF(16, 4.5), d);
                 // the game's own drop: its glowing acid green
                 const QColor glow(Tone(Ramp::Acid, 1));
-                trail.setColorAt(0, QColor(glow.red(), glow.green(), glow.blue(), 0));
-                trail.setColorAt(1, QColor(glow.red(), glow.green(), glow.blue(), 200));
-                p.setBrush(trail);
+                p.setBrush(Fade(QLinearGradient(d - QPointF(16, 4.5), d),
+                                QColor(glow.red(), glow.green(), glow.blue(), 0),
+                                QColor(glow.red(), glow.green(), glow.blue(), 200)));
                 p.save();
                 p.translate(d);
                 p.rotate(16);
