@@ -59,11 +59,11 @@ double Luma(QRgb c);
 // gradient survives the snap to the palette as a fine pattern instead of bands.
 QRgb Dither(QRgb c, int x, int y, double amount);
 
-// `g` running from `from` at its start to `to` at its end.
+// `g` with its colours at the given places (0 its start, 1 its end).
 template <typename Gradient>
-Gradient Fade(Gradient g, const QColor& from, const QColor& to) {
-    g.setColorAt(0, from);
-    g.setColorAt(1, to);
+Gradient Shaded(Gradient g, std::initializer_list<QGradientStop> stops) {
+    for (const QGradientStop& s : stops)
+        g.setColorAt(s.first, s.second);
     return g;
 }
 

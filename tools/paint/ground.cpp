@@ -511,12 +511,12 @@ void Lamp(const QImage& brick, QImage* fitting, QImage* lit) {
     });
     QImage lamp = Supersample(T, 2 * T, 4, [](QPainter& p) {
         auto metal = [](double x0, double x1) {
-            QLinearGradient g(x0, 0, x1, 0);
-            g.setColorAt(0.0, QColor(Tone(Ramp::Grey, 2)));
             // dark wrought iron: its shine stays well below the white of the texts over it
-            g.setColorAt(0.3, QColor(Tone(Ramp::Grey, 6)));
-            g.setColorAt(0.45, QColor(Tone(Ramp::Grey, 9)));
-            g.setColorAt(1.0, QColor(Tone(Ramp::Grey, 1)));
+            const QLinearGradient g =
+                Shaded(QLinearGradient(x0, 0, x1, 0), {{0.0, QColor(Tone(Ramp::Grey, 2))},
+                                                       {0.3, QColor(Tone(Ramp::Grey, 6))},
+                                                       {0.45, QColor(Tone(Ramp::Grey, 9))},
+                                                       {1.0, QColor(Tone(Ramp::Grey, 1))}});
             return QBrush(g);
         };
         const QPen edge(QColor(Tone(Ramp::Grey, 1)), 1.2);
@@ -546,11 +546,11 @@ void Lamp(const QImage& brick, QImage* fitting, QImage* lit) {
         p.drawPath(Polygon({{64, 114}, {110, 140}, {18, 140}}));
         p.drawRect(QRectF(14, 138, 100, 7));
         // glass, lit from within
-        QRadialGradient light(64, 178, 46, 64, 170);
-        light.setColorAt(0.0, QColor(Tone(Ramp::Yellow, 7)));
-        light.setColorAt(0.35, QColor(Tone(Ramp::Yellow, 6)));
-        light.setColorAt(0.8, QColor(Tone(Ramp::Yellow, 4)));
-        light.setColorAt(1.0, QColor(Tone(Ramp::Yellow, 2)));
+        const QRadialGradient light =
+            Shaded(QRadialGradient(64, 178, 46, 64, 170), {{0.0, QColor(Tone(Ramp::Yellow, 7))},
+                                                           {0.35, QColor(Tone(Ramp::Yellow, 6))},
+                                                           {0.8, QColor(Tone(Ramp::Yellow, 4))},
+                                                           {1.0, QColor(Tone(Ramp::Yellow, 2))}});
         p.setBrush(light);
         p.drawPath(Polygon({{22, 145}, {106, 145}, {96, 222}, {32, 222}}));
         // the bulb

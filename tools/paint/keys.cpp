@@ -119,8 +119,8 @@ QImage ArrowKey(int quarter) {
 // The icons' grass, light at the top left of a square `s` pixels wide and darker to its
 // bottom right.
 QLinearGradient IconGrass(double s) {
-    return Fade(QLinearGradient(0, 0, s, s), QColor(Tone(Ramp::Grass, 7)),
-                QColor(Tone(Ramp::Grass, 3)));
+    return Shaded(QLinearGradient(0, 0, s, s),
+                  {{0, QColor(Tone(Ramp::Grass, 7))}, {1, QColor(Tone(Ramp::Grass, 3))}});
 }
 
 // The red ant in the middle of an icon `s` pixels square, heading up and to the right, `part`

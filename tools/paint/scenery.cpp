@@ -218,11 +218,11 @@ void Stump(QPainter& p) {
             path.lineTo(*it);
         path.closeSubpath();
         const QPointF end = mid.back();
-        QLinearGradient g(c, end);
-        g.setColorAt(0.0, C(Ramp::Brown, 0.42));
-        g.setColorAt(0.55, C(Ramp::Brown, 0.34));
-        g.setColorAt(0.85, QColor(0x6e, 0x40, 0x18, 150));
-        g.setColorAt(1.0, QColor(0x4a, 0x2a, 0x10, 0));
+        const QLinearGradient g =
+            Shaded(QLinearGradient(c, end), {{0.0, C(Ramp::Brown, 0.42)},
+                                             {0.55, C(Ramp::Brown, 0.34)},
+                                             {0.85, QColor(0x6e, 0x40, 0x18, 150)},
+                                             {1.0, QColor(0x4a, 0x2a, 0x10, 0)}});
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(Tone(Ramp::DarkBrown, 1)));
         p.save();
@@ -236,10 +236,10 @@ void Stump(QPainter& p) {
         ridge.moveTo(mid.front());
         for (int i = 1; i <= kSteps * 3 / 4; ++i)
             ridge.lineTo(mid[i] + (left[i] - mid[i]) * 0.4);
-        QLinearGradient hl(c, end);
-        hl.setColorAt(0.0, C(Ramp::Brown, 0.68));
-        hl.setColorAt(0.6, C(Ramp::Brown, 0.55));
-        hl.setColorAt(1.0, QColor(0xb4, 0x78, 0x38, 0));
+        const QLinearGradient hl =
+            Shaded(QLinearGradient(c, end), {{0.0, C(Ramp::Brown, 0.68)},
+                                             {0.6, C(Ramp::Brown, 0.55)},
+                                             {1.0, QColor(0xb4, 0x78, 0x38, 0)}});
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QBrush(hl), r.w * 0.2, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(ridge);
@@ -257,8 +257,8 @@ void Stump(QPainter& p) {
     }
     bark.closeSubpath();
     p.setPen(QPen(QColor(Tone(Ramp::DarkBrown, 0)), 1.2));
-    p.setBrush(Fade(QRadialGradient(c, 29, c - QPointF(9, 9)), C(Ramp::Brown, 0.6),
-                    C(Ramp::DarkBrown, 0.4)));
+    p.setBrush(Shaded(QRadialGradient(c, 29, c - QPointF(9, 9)),
+                      {{0.0, C(Ramp::Brown, 0.6)}, {1.0, C(Ramp::DarkBrown, 0.4)}}));
     p.drawPath(bark);
     p.setPen(QPen(C(Ramp::DarkBrown, 0.15), 0.9));
     for (int i = 0; i < 40; ++i) {
@@ -267,8 +267,8 @@ void Stump(QPainter& p) {
                    QPointF(c.x() + 27.5 * std::cos(a), c.y() + 27.5 * std::sin(a)));
     }
     // the cut: pale wood with year rings, a dark heart and two cracks
-    p.setBrush(
-        Fade(QRadialGradient(c, 22, c - QPointF(5, 6)), C(Ramp::Wood, 0.85), C(Ramp::Wood, 0.62)));
+    p.setBrush(Shaded(QRadialGradient(c, 22, c - QPointF(5, 6)),
+                      {{0.0, C(Ramp::Wood, 0.85)}, {1.0, C(Ramp::Wood, 0.62)}}));
     p.setPen(QPen(C(Ramp::Wood, 0.32), 1.2));
     p.drawEllipse(c, 22.5, 21.5);
     p.setBrush(Qt::NoBrush);
@@ -496,11 +496,11 @@ void Hamburger(QPainter& p) {
     p.setBrush(C(Ramp::DarkBrown, 0.45));
     p.drawEllipse(c, 38.5, 38);
     // the bun: a glossy dome
-    QRadialGradient bun(c, 37, c - QPointF(11, 12));
-    bun.setColorAt(0.0, C(Ramp::Bun, 0.95));
-    bun.setColorAt(0.45, C(Ramp::Bun, 0.7));
-    bun.setColorAt(0.85, C(Ramp::Bun, 0.45));
-    bun.setColorAt(1.0, C(Ramp::Bun, 0.22));
+    const QRadialGradient bun =
+        Shaded(QRadialGradient(c, 37, c - QPointF(11, 12)), {{0.0, C(Ramp::Bun, 0.95)},
+                                                             {0.45, C(Ramp::Bun, 0.7)},
+                                                             {0.85, C(Ramp::Bun, 0.45)},
+                                                             {1.0, C(Ramp::Bun, 0.22)}});
     p.setPen(QPen(QColor(Tone(Ramp::Bun, 0)), 1));
     p.setBrush(bun);
     p.drawEllipse(c, 36.5, 36);
@@ -532,11 +532,11 @@ void Book(QPainter& p) {
         p.drawLine(QPointF(12, 161.5 - i * 1.1), QPointF(127 - i * 0.3, 161.5 - i * 1.1));
         p.drawLine(QPointF(126.5 - i * 1.1, 10), QPointF(126.5 - i * 1.1, 160));
     }
-    QLinearGradient cover(4, 0, 124, 0);
-    cover.setColorAt(0.0, C(Ramp::Blue, 0.2));
-    cover.setColorAt(0.12, C(Ramp::Blue, 0.45));
-    cover.setColorAt(0.5, C(Ramp::Blue, 0.38));
-    cover.setColorAt(1.0, C(Ramp::Blue, 0.28));
+    const QLinearGradient cover =
+        Shaded(QLinearGradient(4, 0, 124, 0), {{0.0, C(Ramp::Blue, 0.2)},
+                                               {0.12, C(Ramp::Blue, 0.45)},
+                                               {0.5, C(Ramp::Blue, 0.38)},
+                                               {1.0, C(Ramp::Blue, 0.28)}});
     p.setPen(QPen(QColor(Tone(Ramp::Blue, 0)), 1.2));
     p.setBrush(cover);
     p.drawRoundedRect(QRectF(4, 4, 120, 157), 3, 3);
@@ -665,11 +665,9 @@ void Notepad(QPainter& p) {
 
 void Pen(QPainter& p) {
     auto body = [](double x0, double x1, Ramp r, double lo, double hi) {
-        QLinearGradient g(x0, 0, x1, 0);
-        g.setColorAt(0.0, C(r, lo));
-        g.setColorAt(0.3, C(r, hi));
-        g.setColorAt(0.55, C(r, (lo + hi) / 2));
-        g.setColorAt(1.0, C(r, lo * 0.6));
+        const QLinearGradient g = Shaded(
+            QLinearGradient(x0, 0, x1, 0),
+            {{0.0, C(r, lo)}, {0.3, C(r, hi)}, {0.55, C(r, (lo + hi) / 2)}, {1.0, C(r, lo * 0.6)}});
         return QBrush(g);
     };
     const QPen edge(QColor(Tone(Ramp::Blue, 0)), 0.9);
@@ -702,16 +700,16 @@ void Diskette(QPainter& p) {
     // the plastic shell with its cut corner
     const QPainterPath shell = Polygon({{15, 2}, {92, 2}, {96, 6}, {96, 94}, {15, 94}});
     p.setPen(QPen(QColor(Tone(Ramp::Grey, 0)), 1));
-    p.setBrush(Fade(QLinearGradient(15, 2, 96, 94), C(Ramp::Grey, 0.32), C(Ramp::Grey, 0.16)));
+    p.setBrush(Shaded(QLinearGradient(15, 2, 96, 94),
+                      {{0.0, C(Ramp::Grey, 0.32)}, {1.0, C(Ramp::Grey, 0.16)}}));
     p.drawPath(shell);
     p.setPen(QPen(C(Ramp::Grey, 0.42), 0.8));
     p.drawLine(QPointF(16.5, 3.5), QPointF(91, 3.5));
     p.drawLine(QPointF(16.5, 3.5), QPointF(16.5, 93));
     // metal shutter with its window
-    QLinearGradient m(32, 0, 76, 0);
-    m.setColorAt(0.0, C(Ramp::Grey, 0.55));
-    m.setColorAt(0.4, C(Ramp::Grey, 0.95));
-    m.setColorAt(1.0, C(Ramp::Grey, 0.6));
+    const QLinearGradient m =
+        Shaded(QLinearGradient(32, 0, 76, 0),
+               {{0.0, C(Ramp::Grey, 0.55)}, {0.4, C(Ramp::Grey, 0.95)}, {1.0, C(Ramp::Grey, 0.6)}});
     p.setPen(QPen(C(Ramp::Grey, 0.3), 0.8));
     p.setBrush(m);
     p.drawRect(QRectF(32, 2, 46, 30));
