@@ -51,4 +51,18 @@ inline int LargestZoom(int width, int height, const ScreenRoom& room) {
     return zoom;
 }
 
+// Where a window of `width` by `height` whose top-left corner is at `at` goes so that it lies
+// inside the area whose top-left corner is `area`, `areaWidth` by `areaHeight`: moved back as
+// far as it fits, the area's left and top edges winning over its right and bottom ones.
+struct Corner {
+    int left = 0;
+    int top = 0;
+    friend bool operator==(const Corner&, const Corner&) = default;
+};
+constexpr Corner KeepInside(Corner at, int width, int height, Corner area, int areaWidth,
+                            int areaHeight) {
+    return Corner{std::max(area.left, std::min(at.left, area.left + areaWidth - width)),
+                  std::max(area.top, std::min(at.top, area.top + areaHeight - height))};
+}
+
 }  // namespace ui

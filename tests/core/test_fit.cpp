@@ -63,4 +63,22 @@ TEST(Fit, TheLargestZoomThatFitsTheRoomLeftOnTheScreen) {
     }
 }
 
+TEST(Fit, AnEnlargedWindowIsMovedBackOntoTheScreen) {
+    struct Case {
+        ui::Corner at;
+        int width, height;
+        ui::Corner inside;
+    };
+    // A 1280 by 1024 screen whose first 30 rows a panel takes.
+    for (const Case& c : {
+             Case{{203, 109}, 1034, 817, {203, 109}},  // fits where it is
+             Case{{203, 109}, 1546, 1201, {0, 30}},    // larger than the room: top-left
+             Case{{400, 300}, 1034, 817, {246, 207}},  // back from the right and bottom
+             Case{{-50, 10}, 522, 423, {0, 30}},       // off the left and under the panel
+         }) {
+        EXPECT_EQ(ui::KeepInside(c.at, c.width, c.height, {0, 30}, 1280, 994), c.inside)
+            << c.at.left << "," << c.at.top << " " << c.width << "x" << c.height;
+    }
+}
+
 }  // namespace

@@ -3,10 +3,11 @@
 screen: the sizes whose window would not fit the screen are greyed and cannot be picked, the
 largest that fits can, and its window lies on the screen.
 
-usage: check_window_sizes.py BINARY [ARG] --screen WxH --fits N [--shot FILE.png]
+usage: check_window_sizes.py BINARY [ARG] --screen WxH --fits N [--options-at X] [--shot PNG]
 
 N is the largest of 1x, 2x and 3x that fits that screen. For the Windows build, BINARY is the
-build's wine-run script and ARG the .exe. --shot keeps the submenu's picture.
+build's wine-run script and ARG the .exe, and the Options menu's title lies at --options-at 62
+(Qt's at 83). --shot keeps the submenu's picture.
 Exits 0 when everything holds."""
 import argparse
 import os
@@ -80,6 +81,7 @@ def main(argv):
     parser.add_argument("binary", nargs="+")
     parser.add_argument("--screen", required=True)
     parser.add_argument("--fits", type=int, required=True)
+    parser.add_argument("--options-at", type=int, default=83)
     parser.add_argument("--shot")
     args = parser.parse_args(argv)
     sw, sh = map(int, args.screen.split("x"))
@@ -89,7 +91,7 @@ def main(argv):
         game = xsession.Game(screen, command[0], args=command[1:])
         try:
             # Options, then Window Size (its fourth item), then its submenu.
-            game.click(83, 8, pause=0.6)
+            game.click(args.options_at, 8, pause=0.6)
             game.key("Down", "Down", "Down", "Down", "Right", pause=0.3)
             menus = xsession.until(lambda: len(popups(game)) >= 2 and popups(game))
             if not menus:
@@ -125,7 +127,7 @@ def main(argv):
                                     % (args.fits + 1, game.geometry()))
             if not problems and args.fits > 1:
                 # The largest that fits, by the keyboard: its window is on the screen whole.
-                game.click(83, 8, pause=0.6)
+                game.click(args.options_at, 8, pause=0.6)
                 game.key("Down", "Down", "Down", "Down", "Right", pause=0.3)
                 game.key(*["Down"] * (args.fits - 1), pause=0.3)
                 game.key("Return", pause=0.3)
@@ -141,6 +143,8 @@ def main(argv):
             if not game.alive():
                 problems.append("the game exited with code %s" % game.proc.returncode)
         finally:
+            if os.path.basename(command[0]).startswith("wine-run"):
+                subprocess.run([command[0], "--kill"], env=screen.env, capture_output=True)
             game.close()
     for p in problems:
         print("FAIL " + p)

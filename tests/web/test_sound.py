@@ -136,6 +136,26 @@ class SoundTest(BrowserCase):
               f"output latency {figures['output'] * 1000:.1f} ms", file=sys.stderr)
         self.assertGreater(figures["trip"], 0)
 
+    def test_a_quiet_second_puts_the_context_to_sleep_and_the_next_cue_wakes_it(self):
+        page = self.open()
+        self.key(page, "F2", "F2", 113)
+        self.key(page, "F2", "F2", 113, down=False)
+        page.wait_for("TassikPage.soundState().ready")
+        # The start of the level sounds, then nothing: a second later the context sleeps,
+        # Sound still on, and a key that plays nothing leaves it asleep.
+        page.wait_for("TassikPage.soundState().context === 'suspended'", 5)
+        self.assertTrue(page.eval("TassikPage.soundState().on"))
+        self.key(page, "ArrowLeft", "ArrowLeft", 37)
+        self.key(page, "ArrowLeft", "ArrowLeft", 37, down=False)
+        self.assertEqual(page.eval("TassikPage.soundState().context"), "suspended")
+        before = page.eval("TassikPage.askMixer()")
+        self.key(page, "ShiftLeft", "Shift", 16)  # a mine
+        self.key(page, "ShiftLeft", "Shift", 16, down=False)
+        page.wait_for("TassikPage.askMixer().then(m => m.lastSound > %d)" % before["position"],
+                      5)
+        self.assertEqual(page.eval("TassikPage.soundState().context"), "running")
+        self.assertEqual(page.eval("TassikPage.askMixer()")["starts"], before["starts"] + 1)
+
     def test_sound_off_suspends_the_context_and_plays_no_cue(self):
         page = self.open()
         self.key(page, "F2", "F2", 113)

@@ -217,9 +217,9 @@ void Shell::KeepOnScreen(WindowEntry& w, QSize frame) {
     // it fits; the left and top edges win.
     const QRect room = screen->availableGeometry();
     const QPoint at = w.top->frameGeometry().topLeft();
-    const QPoint inside(std::max(room.left(), std::min(at.x(), room.right() + 1 - frame.width())),
-                        std::max(room.top(), std::min(at.y(), room.bottom() + 1 - frame.height())));
-    if (inside != at) w.top->move(inside);
+    const ui::Corner inside = ui::KeepInside({at.x(), at.y()}, frame.width(), frame.height(),
+                                             {room.x(), room.y()}, room.width(), room.height());
+    if (inside != ui::Corner{at.x(), at.y()}) w.top->move(inside.left, inside.top);
 }
 
 std::optional<ui::ScreenRoom> Shell::ClientRoom(int id) const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ class Shell : private ui::ShellPort {
     void SetCaption(int window, const std::string& caption) override;
     void ShowWindow(int window, bool visible) override;
     void Layout(int window) override;
+    // The work area of the monitor the window is on, less its frame, title and menu bar.
+    std::optional<ui::ScreenRoom> ClientRoom(int window) const override;
     void SetButton(int window, int button, const ui::Button& b) override;
     // picture.cpp:
     void PaintWindow(int window) override;
@@ -106,6 +109,8 @@ class Shell : private ui::ShellPort {
     // windows.cpp
     void SetFullScreen(WindowEntry& w, bool on);
     void Relayout(WindowEntry& w);
+    // Moves the main window back onto the screen it is on, as far as it fits.
+    void KeepOnScreen(WindowEntry& w);
 
     // picture.cpp
     Placement PlacementOf(WindowEntry& w) const;

@@ -64,6 +64,8 @@ void Shell::Relayout(WindowEntry& w) {
             if (missing > 0)
                 SetWindowPos(w.hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top + missing,
                              SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            // An enlarged window that would run off its screen moves back inside it.
+            KeepOnScreen(w);
         }
     }
     if (!w.buttons.empty()) {
@@ -78,6 +80,37 @@ void Shell::Relayout(WindowEntry& w) {
         }
     }
     InvalidateRect(w.hwnd, nullptr, FALSE);
+}
+
+std::optional<ui::ScreenRoom> Shell::ClientRoom(int id) const {
+    const WindowEntry& w = Entry(id);
+    MONITORINFO mi{};
+    mi.cbSize = sizeof mi;
+    if (w.hwnd == nullptr ||
+        !GetMonitorInfoW(MonitorFromWindow(w.hwnd, MONITOR_DEFAULTTONEAREST), &mi))
+        return std::nullopt;
+    // The frame, title and menu bar of the window as it is out of full screen.
+    RECT parts{0, 0, 0, 0};
+    AdjustForDpi(parts, kMainStyle, w.isMain, 0, w.dpi);
+    return ui::ScreenRoom{(mi.rcWork.right - mi.rcWork.left) - (parts.right - parts.left),
+                          (mi.rcWork.bottom - mi.rcWork.top) - (parts.bottom - parts.top),
+                          w.dpi / 96.0};
+}
+
+void Shell::KeepOnScreen(WindowEntry& w) {
+    MONITORINFO mi{};
+    mi.cbSize = sizeof mi;
+    RECT r;
+    if (!GetWindowRect(w.hwnd, &r) ||
+        !GetMonitorInfoW(MonitorFromWindow(w.hwnd, MONITOR_DEFAULTTONEAREST), &mi))
+        return;
+    const RECT& work = mi.rcWork;
+    const ui::Corner inside =
+        ui::KeepInside({r.left, r.top}, r.right - r.left, r.bottom - r.top, {work.left, work.top},
+                       work.right - work.left, work.bottom - work.top);
+    if (inside != ui::Corner{r.left, r.top})
+        SetWindowPos(w.hwnd, nullptr, inside.left, inside.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Shell::SetFullScreen(WindowEntry& w, bool on) {

@@ -43,6 +43,11 @@ EMSCRIPTEN_KEEPALIVE void snd_enable(int on) {
     if (mixer != nullptr) mixer->SetEnabled(on != 0);
 }
 
+// How many effects are sounding; none once the last has ended.
+EMSCRIPTEN_KEEPALIVE int snd_voices() {
+    return mixer != nullptr ? mixer->activeVoices() : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE std::uint32_t snd_hash() {
     return bank != nullptr ? bank->Hash() : 0;
 }

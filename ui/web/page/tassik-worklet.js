@@ -20,6 +20,10 @@ class TassikMixer extends AudioWorkletProcessor {
         this.position = 0;
         this.starts = 0;
         this.lastSound = -1;  // the position of the last sample that was not silence
+        // Samples made since the last voice ended, and whether the page was told of a second
+        // of them: it then lets the context sleep until the next cue.
+        this.quiet = 0;
+        this.toldQuiet = false;
         this.port.onmessage = (e) => {
             const m = e.data;
             if (m.cue !== undefined) {
@@ -27,6 +31,10 @@ class TassikMixer extends AudioWorkletProcessor {
                 this.starts++;
             }
             if (m.enable !== undefined) this.wasm.snd_enable(m.enable ? 1 : 0);
+            if (m.cue !== undefined || m.enable !== undefined) {
+                this.quiet = 0;
+                this.toldQuiet = false;
+            }
             if (m.ask) this.port.postMessage({starts: this.starts, position: this.position,
                                               lastSound: this.lastSound,
                                               hash: this.wasm.snd_hash()});
@@ -58,6 +66,14 @@ class TassikMixer extends AudioWorkletProcessor {
         for (let c = 1; c < outputs[0].length; c++)
             outputs[0][c].set(out);
         this.position += n;
+        if (!this.schedule && !this.toldQuiet) {
+            this.quiet = this.wasm.snd_voices() > 0 ? 0 : this.quiet + n;
+            if (this.quiet >= sampleRate) {
+                this.toldQuiet = true;
+                // The cues taken so far: the page sleeps only if it has sent no other since.
+                this.port.postMessage({quiet: this.starts});
+            }
+        }
         return true;
     }
 }

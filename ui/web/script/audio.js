@@ -6,6 +6,9 @@
 // modifier or Esc, a mouse button going down, a finger lifted. The context is made at the
 // first of those, never before (it would be made asleep, and a finger's touchstart would
 // never wake it), and woken at each while it sleeps.
+// A second after the last effect has ended the context is put to sleep, so that a quiet page
+// costs what it costs with Sound off; the next cue wakes it (the page's first activation lets
+// it be resumed without another).
 
 const sound = {
     context: null,
@@ -14,6 +17,8 @@ const sound = {
     on: true,  // Options > Sound
     replies: [],
     waiting: [],  // cues of the moments between the context's making and its mixer's loading
+    sent: 0,         // cues posted to the mixer
+    asleep: false,   // suspended by the page for quiet, not by Sound off or the browser
 };
 
 // Whether the event being handled lets the page start its sound (where the browser cannot
@@ -47,7 +52,7 @@ async function MixerNode(context, schedule) {
 function StartSound() {
     if (!SoundAllowed()) return;
     if (sound.context) {
-        if (sound.on && sound.context.state === 'suspended') sound.context.resume();
+        if (sound.on && !sound.asleep && sound.context.state === 'suspended') sound.context.resume();
         return;
     }
     const Context = window.AudioContext || window.webkitAudioContext;
@@ -62,6 +67,10 @@ function StartSound() {
         .then((node) => {
             sound.node = node;
             node.port.onmessage = (e) => {
+                if (e.data.quiet !== undefined) {
+                    Quiet(e.data.quiet);
+                    return;
+                }
                 const reply = sound.replies.shift();
                 if (reply) reply(e.data);
             };
@@ -84,15 +93,29 @@ for (const type of ['keydown', 'mousedown', 'pointerdown', 'pointerup', 'touchen
 // to load; before that there is no sound to lose.
 function Cue(id) {
     if (!sound.on) return;
-    if (sound.node)
+    if (sound.node) {
+        if (sound.asleep) {
+            sound.asleep = false;
+            sound.context.resume();
+        }
+        sound.sent++;
         sound.node.port.postMessage({cue: id});
-    else if (sound.context && sound.waiting.length < 64)
+    } else if (sound.context && sound.waiting.length < 64)
         sound.waiting.push(id);
+}
+
+// The mixer has had no voice for a second and has taken `starts` cues: unless another is on
+// its way, the context sleeps.
+function Quiet(starts) {
+    if (!sound.on || starts !== sound.sent || sound.context.state !== 'running') return;
+    sound.asleep = true;
+    sound.context.suspend();
 }
 
 // Off, the mixer makes nothing and the context stops asking for samples.
 function SoundOn(on) {
     sound.on = on;
+    sound.asleep = false;
     if (sound.node) sound.node.port.postMessage({enable: on});
     if (sound.context && sound.node) on ? sound.context.resume() : sound.context.suspend();
 }
