@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "art.h"
 #include "creature.h"
@@ -215,6 +216,14 @@ QImage SprayCanPicture() {
     return InBox(box);
 }
 
+// A picture's name: `stem` and the number. Appended rather than prefixed with "+": the
+// optimizer of GCC 12 takes the insert at the front for an overlapping copy and warns.
+std::string Numbered(const char* stem, int k) {
+    std::string name = stem;
+    name += std::to_string(k);
+    return name;
+}
+
 }  // namespace
 
 QImage AntPicture(const AntColours& colours, int k) {
@@ -247,8 +256,8 @@ QImage AntIcon(int size, double angle, const AntColours& colours) {
 
 void PaintSprites(Pictures& out) {
     for (int k = 1; k <= 16; ++k) {
-        out["p" + std::to_string(k)] = AntPicture(kRedAnt, k);
-        out["s" + std::to_string(k)] = AntPicture(kBrownAnt, k);
+        out[Numbered("p", k)] = AntPicture(kRedAnt, k);
+        out[Numbered("s", k)] = AntPicture(kBrownAnt, k);
     }
     out["hahmo_death"] = DeadPicture(kRedAnt, 1, 20);
     out["ant01"] = DeadPicture(kBrownAnt, 0, -30);
@@ -266,7 +275,7 @@ void PaintSprites(Pictures& out) {
     const double radius[] = {4.5, 7.0, 9.5, 12.0, 14.0, 15.5};
     const int puffs[] = {3, 5, 7, 9, 11, 13};
     for (int i = 0; i < 6; ++i) {
-        out["tox" + std::to_string(i + 1)] = CloudPicture(radius[i], puffs[i], 40 + i, 1.0);
+        out[Numbered("tox", i + 1)] = CloudPicture(radius[i], puffs[i], 40 + i, 1.0);
     }
     out["tox7"] = CloudPicture(15.5, 15, 71, 0.92);
     out["tox8"] = CloudPicture(15.5, 14, 82, 0.85);
