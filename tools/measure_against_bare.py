@@ -18,7 +18,8 @@ shape and a counter drawn as text every frame, as the game has; with --plain-bar
 first bare program instead: the picture alone, given no keys.
 Speeds and sizes are picked in the game's menus with the keyboard, as a player would.
 
-Browser (with --web): the page of BUILD_WEB_FOLDER and tools/bare/bare_page.html in headless
+Browser (with --web): the page of BUILD_WEB_FOLDER (Sound off: the bare page makes none) and
+tools/bare/bare_page.html in headless
 Chromium, served from 127.0.0.1, alternately, at Normal and The Fastest, at 1x and 3x; for
 each the page's main-thread time per frame and the share of one core of all Chromium
 processes together (R rounds in turn, medians). The bare page has the menu bar and the text
@@ -288,7 +289,9 @@ def web(args):
         return 1000.0 * (m1["TaskDuration"] - m0["TaskDuration"]) / frames, cpu, frames
 
     def game(speed, scale):
-        page = playing_level1(browser, game_server.url, speed, scale)
+        # Sound off: the bare page makes none; the sound is measured on its own
+        # (tools/web/sound_idle.py).
+        page = playing_level1(browser, game_server.url, speed, scale, sound=False)
         ms, cpu, _ = measure(browser, page, "TassikPage.frameStarts().length")
         key(page, "Ctrl", False)
         key(page, "Left", False)

@@ -18,6 +18,10 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser_case import FOLDER, BrowserCase, Page, Server  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "tools", "web"))
+from shots import key  # noqa: E402
+
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
 
@@ -71,7 +75,8 @@ class LoadingTest(BrowserCase):
         })()""")
         self.assertEqual(result["names"], names)
         self.assertEqual(result["differ"], [])
-        self.assertEqual(len(result["sheets"]), 2)
+        self.assertEqual(result["sheets"],
+                         ["pictures-title.png", "pictures-opaque.png", "pictures-masked.png"])
         # The page fetches the sheets, not the single pictures.
         self.assertFalse([p for p in server.requests if p.startswith("/assets/")
                           and not p.startswith("/assets/pictures-")])
@@ -96,8 +101,11 @@ class LoadingTest(BrowserCase):
                 if state[3]:
                     break
             time.sleep(0.05)
+        # The bar counts what the title waits for.
         with open(os.path.join(FOLDER, "load.json")) as f:
-            total = sum(json.load(f)["files"].values())
+            load = json.load(f)
+        later = ["assets/" + s for s in load["atlas"]["later"]]
+        total = sum(n for f, n in load["files"].items() if f not in later)
         self.assertTrue(seen and seen[-1][3], "the game never started")
         self.assertTrue(seen[-1][4], "the loading block stays over the game")
         values = [v for v, m, *_ in seen if m == total]
@@ -108,7 +116,7 @@ class LoadingTest(BrowserCase):
         self.assertEqual(values[-1], total)
 
     def test_a_file_that_fails_is_named_and_retry_loads_only_what_is_missing(self):
-        for broken in ("fonts/LiberationSans-Bold.woff2", "assets/pictures-opaque.png",
+        for broken in ("fonts/LiberationSans-Bold.woff2", "assets/pictures-title.png",
                        "tassik.wasm", "load.json", "tassik.css", "shell.js"):
             with self.subTest(broken):
                 server = self.fresh()
@@ -137,10 +145,34 @@ class LoadingTest(BrowserCase):
                     self.assertEqual(again["/" + broken], 1)
                     with open(os.path.join(FOLDER, "load.json")) as f:
                         own = ["/" + p for p in json.load(f)["files"]] + ["/load.json"]
-                    self.assertEqual([p for p in own if again[p] and p != "/" + broken], [])
+                    self.assertEqual([p for p in own if again[p] > 1 or
+                                      again[p] and p != "/" + broken and
+                                      p != "/assets/pictures-opaque.png"], [])
                 # The browser itself reports the failed request; nothing else may go wrong.
                 self.assertEqual([e for e in page.console_errors()
                                   if not e.startswith("Failed to load resource")], [])
+
+    def test_the_title_shows_before_the_other_pictures_and_no_level_starts_without_them(self):
+        server = self.fresh()
+        server.failing.add("/assets/pictures-opaque.png")
+        page = self.tab(server)
+        self.started(page)
+        page.wait_for("(e => !!e && !e.hidden)(document.getElementById('load-error'))")
+        self.assertIn("pictures-opaque.png", page.eval(
+            "document.getElementById('load-what').textContent"))
+        self.assertTrue(self.element(page, "alkukuv")["visible"])
+        # New Game waits for the grounds it would show.
+        key(page, "F2")
+        key(page, "F2", False)
+        time.sleep(0.5)
+        self.assertFalse(self.element(page, "mies")["visible"])
+        server.failing.clear()
+        page.eval("document.getElementById('load-retry').click()")
+        page.wait_for("TassikPage.describe('Force', 'mies').visible")
+        self.assertTrue(page.eval("document.getElementById('loading').hidden"))
+        # Every ground of level 1 came from a sheet: none is left without its picture.
+        self.assertEqual([e for e in page.console_errors()
+                          if not e.startswith("Failed to load resource")], [])
 
     def test_a_finnish_browser_hears_the_loading_in_the_language_the_game_starts_in(self):
         server = self.fresh()

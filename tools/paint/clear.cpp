@@ -18,7 +18,7 @@ constexpr AntColours kChalkAnt{Ramp::Chalk, Ramp::Chalk, Ramp::Chalk,
 
 void PaintClearSprites(Pictures& out) {
     for (int k = 1; k <= 16; ++k)
-        out["clear/p" + std::to_string(k)] = AntPicture(kChalkAnt, k);
+        out[Numbered("clear/p", k)] = AntPicture(kChalkAnt, k);
     out["clear/hahmo_death"] = DeadPicture(kChalkAnt, 1, 20);
     out["clear/Image1"] = AntIcon(25, -30, kChalkAnt);
 }

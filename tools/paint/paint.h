@@ -9,6 +9,14 @@
 
 namespace paint {
 
+// "p" + std::to_string(k) trips GCC 12's -Wrestrict false alarm on operator+(const char*,
+// string&&) in optimised builds; appending does not.
+inline std::string Numbered(const char* prefix, int k) {
+    std::string name(prefix);
+    name += std::to_string(k);
+    return name;
+}
+
 using Pictures = std::map<std::string, QImage>;
 
 struct AntColours;

@@ -479,7 +479,8 @@ int RunScenarioSounds(std::istream& in, std::string_view name, std::ostream& out
     std::string line;
     return PlayScenario(session, in, name, out, err, [&] {
         if (heard.empty()) return;
-        line = "f=" + std::to_string(session.frames());
+        line = "f=";
+        line += std::to_string(session.frames());
         line += heard;
         line += '\n';
         out << line;

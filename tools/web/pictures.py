@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """The page's pictures, made at build time from assets/: every picture of the game packed into
-two sheets (the opaque ones without an alpha channel, the masked ones with it) and both sheets
-recompressed without loss; the page reads where each picture sits from a JSON layout. The icons
+sheets (the opaque ones without an alpha channel, the masked ones with it, and those the title
+shows in a sheet of their own, so that the title waits for no other) and each sheet
+recompressed without loss; the page reads where each picture sits from a JSON layout, which
+also names the sheets that can come while the title is up. The icons
 are recompressed the same way. Every output is decoded again and held to its sources, pixel for
 pixel, before it is written: a sheet that would show one pixel differently stops the build.
 
-    pictures.py sheets OUT_DIR ZOPFLIPNG PICTURE.png...   writes pictures-*.png and atlas.json
+    pictures.py sheets OUT_DIR ZOPFLIPNG [--title NAME,...] PICTURE.png...
+                                           writes pictures-*.png and atlas.json
     pictures.py crush OUT_DIR ZOPFLIPNG PICTURE.png...    writes each PNG smaller, same pixels
 
 Needs Debian's python3-pil and zopfli.
@@ -82,20 +85,26 @@ def decoded(data):
         return image
 
 
-def sheets(out, zopflipng, paths):
-    groups = {"opaque": [], "masked": []}
+def sheets(out, zopflipng, paths, title=()):
+    groups = {"title": [], "opaque": [], "masked": []}
     # A picture's name is its path below the pictures' folder, without .png: "p1", "clear/p1".
     root = os.path.commonpath([os.path.dirname(os.path.abspath(p)) for p in paths])
     for path in sorted(paths):
         image, masked = load(path)
         name = os.path.splitext(os.path.relpath(os.path.abspath(path), root))[0]
-        groups["masked" if masked else "opaque"].append((name, image))
-    layout = {"sheets": [], "pictures": {}}
+        groups["title" if name in title else "masked" if masked else "opaque"].append(
+            (name, image))
+    missing = set(title) - {name for name, _ in groups["title"]}
+    if missing:
+        sys.exit("pictures.py: no picture " + ", ".join(sorted(missing)) + " for the title")
+    # The masked sheet is small and holds the sugar the title parks beside the field.
+    layout = {"sheets": [], "pictures": {}, "later": []}
     for kind, items in groups.items():
         if not items:
             continue
         width, height, places = pack([image.size for _, image in items])
-        sheet = Image.new("RGBA" if kind == "masked" else "RGB", (width, height))
+        alpha = any(image.mode == "RGBA" for _, image in items)
+        sheet = Image.new("RGBA" if alpha else "RGB", (width, height))
         for (name, image), (x, y) in zip(items, places):
             sheet.paste(image, (x, y))
         data = crushed(sheet, zopflipng)
@@ -110,6 +119,8 @@ def sheets(out, zopflipng, paths):
         with open(os.path.join(out, file), "wb") as f:
             f.write(data)
         layout["sheets"].append(file)
+        if kind == "opaque":
+            layout["later"].append(file)
     with open(os.path.join(out, "atlas.json"), "w") as f:
         json.dump(layout, f, separators=(",", ":"), sort_keys=True)
         f.write("\n")
@@ -135,7 +146,13 @@ def main():
         sys.exit(__doc__)
     command, out, zopflipng, paths = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
     os.makedirs(out, exist_ok=True)
-    (sheets if command == "sheets" else crush)(out, zopflipng, paths)
+    if command == "sheets":
+        title = ()
+        if paths[:1] == ["--title"]:
+            title, paths = paths[1].split(","), paths[2:]
+        sheets(out, zopflipng, paths, title)
+    else:
+        crush(out, zopflipng, paths)
 
 
 if __name__ == "__main__":

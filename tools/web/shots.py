@@ -51,15 +51,18 @@ def click_menu(page, *captions):
 
 
 
-def playing_level1(browser, url, speed, scale):
-    """A page of the game on `url` at that speed and window size, level 1 started afresh with
-    F2, Left and Ctrl held: the ant turning and spitting, as the measuring tools play it."""
+def playing_level1(browser, url, speed, scale, sound=True):
+    """A page of the game on `url` at that speed and window size (and Sound off unless
+    `sound`), level 1 started afresh with F2, Left and Ctrl held: the ant turning and spitting,
+    as the measuring tools play it."""
     page = Page(browser, 1700, 1300)
     page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
     page.navigate(url)
     page.wait_for("typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0")
     click_menu(page, "Options", "Game Speed", speed)
     click_menu(page, "Options", "Window Size", "%dx" % scale)
+    if not sound:
+        click_menu(page, "Options", "Sound")
     time.sleep(0.3)
     tap(page, "F2")
     time.sleep(0.3)

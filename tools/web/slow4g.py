@@ -14,6 +14,7 @@ Needs chromium.
 """
 import argparse
 import collections
+import json
 import os
 import statistics
 import sys
@@ -26,7 +27,7 @@ SLOW_4G = {"offline": False, "latency": 562.5, "downloadThroughput": 1.47e6 / 8,
            "uploadThroughput": 675e3 / 8}
 
 
-def run(server, show_list):
+def run(server, files, show_list):
     browser = Browser()
     try:
         page = Page(browser, 412, 823, scale=2.625, mobile=True, touch=True)
@@ -36,6 +37,9 @@ def run(server, show_list):
         page.send("Network.setBypassServiceWorker", {"bypass": True})
         page.navigate(server.url)
         page.wait_for("typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0", 60)
+        # The pictures the title does not show come while it is up.
+        page.wait_for("%s.every((f) => performance.getEntriesByName(location.origin + '/' + f)"
+                      ".length)" % json.dumps(files), 60)
         time.sleep(1.0)
         t = page.eval("""(() => {
             const nav = performance.getEntriesByType('navigation')[0];
@@ -71,7 +75,9 @@ def main():
     args = ap.parse_args()
     server = Server(os.path.abspath(args.folder))
     try:
-        runs = [run(server, args.list) for _ in range(args.runs)]
+        with open(os.path.join(args.folder, "load.json")) as f:
+            files = list(json.load(f)["files"])
+        runs = [run(server, files, args.list) for _ in range(args.runs)]
     finally:
         server.close()
     med = [statistics.median(r[i] for r in runs) for i in range(4)]

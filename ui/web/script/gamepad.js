@@ -34,10 +34,10 @@ function PollPads() {
         });
         // A press while a menu or a panel has the keyboard is not the game's.
         if (ready)
-            call('web_pad', i, held, axis(pad.axes[0]), axis(pad.axes[1]), GameHasKeyboard() ? 1 : 0);
+            Give('web_pad', i, held, axis(pad.axes[0]), axis(pad.axes[1]), GameHasKeyboard() ? 1 : 0);
     });
     for (const i of padsPresent)
-        if (!present.has(i) && ready) call('web_pad_gone', i);
+        if (!present.has(i) && ready) Give('web_pad_gone', i);
     padsPresent = present;
     if (!pads.some((p) => p && p.connected) && padTimer) {
         clearInterval(padTimer);

@@ -28,6 +28,23 @@ const css = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
 const dpr = () => window.devicePixelRatio || 1;
 const call = (name, ...args) => Module['_' + name](...args);
 
+// The player's input to the game. Until every picture is in it waits, in order: the title
+// shows none of the pictures that come while it is up, and a level shows them all.
+let held = [];
+function Give(name, ...args) {
+    if (held)
+        held.push([name, args]);
+    else
+        call(name, ...args);
+}
+
+function GiveHeld() {
+    const waited = held || [];
+    held = null;
+    for (const [name, args] of waited)
+        call(name, ...args);
+}
+
 function timer(id, interval) {
     if (timers[id]) clearInterval(timers[id]);
     timers[id] = interval > 0 ? setInterval(() => call('web_timer', id), interval) : 0;

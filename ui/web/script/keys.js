@@ -125,7 +125,7 @@ function WatchKeyboard() {
     document.addEventListener('focusin', () => {
         if (GameHasKeyboard() || !window.Module || !Module.calledRun) return;
         ReleaseAllInput();
-        call('web_release_keys');
+        Give('web_release_keys');
     });
 }
 
@@ -146,8 +146,8 @@ function Hold(vk, source, down) {
     else
         set.delete(source);
     holders.set(vk, set);
-    if (before === 0 && set.size > 0) call('web_input', vk, 1);
-    if (before > 0 && set.size === 0) call('web_input', vk, 0);
+    if (before === 0 && set.size > 0) Give('web_input', vk, 1);
+    if (before > 0 && set.size === 0) Give('web_input', vk, 0);
 }
 
 function TouchScreen() {

@@ -1,6 +1,7 @@
 // Start-up: the page fetches its files itself, so that it can count their bytes on the loading
 // bar and name a file that fails; a Retry fetches again only what is still missing. Then the
-// fonts, the picture sheets and the compiled game code are ready before the game runs.
+// fonts, the title's pictures and the compiled game code are ready before the game runs; the
+// other pictures come while the title is up, and the player's input waits for them (Give).
 
 const FONT_FILES = [
     ['fonts/LiberationSans-Regular.woff2', 'normal'],
@@ -86,7 +87,7 @@ async function Load() {
             throw new LoadError('load.json', e.message);
         }
     }
-    const files = Object.keys(list.files);
+    const files = Object.keys(list.files).filter((f) => !Later().includes(f));
     const total = files.reduce((sum, f) => sum + list.files[f], 0);
     const counts = new Map();
     for (const f of files)
@@ -108,6 +109,39 @@ async function Load() {
     if (failed) throw failed.reason;
     const unstyled = await styled;
     if (unstyled) throw unstyled;
+}
+
+// The sheets of the pictures the title does not show.
+const Later = () => list.atlas.later.map((f) => 'assets/' + f);
+
+// Every picture of the sheets that are in.
+function TakePictures() {
+    const sheets = list.atlas.sheets.map((f) => ready['assets/' + f]);
+    for (const [name, [sheet, x, y, width, height]] of Object.entries(list.atlas.pictures))
+        if (sheets[sheet]) images.set(name, {sheet: sheets[sheet], x, y, width, height});
+}
+
+// The rest of the pictures, while the title is up; then the input that waited is the game's,
+// and the offline copy is taken from what the page has fetched.
+async function LoadLater() {
+    if (loading) return;
+    loading = true;
+    $('load-error').hidden = true;
+    try {
+        await Promise.all(Later().map(async (f) => {
+            if (!got.has(f)) got.set(f, await Fetch(f, () => {}));
+            await Make(f, got.get(f));
+        }));
+    } catch (e) {
+        loading = false;
+        $('loading').hidden = false;
+        ShowError(e);
+        return;
+    }
+    $('loading').hidden = true;
+    TakePictures();
+    GiveHeld();
+    Installable();
 }
 
 // What the page makes of a file; a file that turns out broken is fetched again on Retry.
@@ -160,9 +194,7 @@ async function Begin() {
     }
     for (const [f] of FONT_FILES)
         document.fonts.add(ready[f]);
-    const sheets = list.atlas.sheets.map((f) => ready['assets/' + f]);
-    for (const [name, [sheet, x, y, width, height]] of Object.entries(list.atlas.pictures))
-        images.set(name, {sheet: sheets[sheet], x, y, width, height});
+    TakePictures();
     // The game lays out its page as soon as it runs: its parts are laid out, not yet shown.
     Wire();
     Module.instantiateWasm = (imports, done) => {
@@ -175,11 +207,12 @@ async function Begin() {
     document.body.appendChild(script);
 }
 
-// The first frame is on the playfield: the loading block goes, the offline copy is taken.
+// The first frame is on the playfield: the loading block goes, the rest of the pictures come.
 function Started() {
     $('loading').hidden = true;
     document.body.classList.remove('starting');
-    Installable();
+    loading = false;
+    LoadLater();
 }
 
 function Wire() {
@@ -187,7 +220,7 @@ function Wire() {
     // No ant walks on by itself while the game does not have the keyboard.
     const release = () => {
         ReleaseAllInput();
-        if (window.Module && Module.calledRun) call('web_release_keys');
+        if (window.Module && Module.calledRun) Give('web_release_keys');
     };
     window.addEventListener('blur', release);
     document.addEventListener('visibilitychange', () => document.hidden && release());
@@ -213,7 +246,7 @@ function start() {
     // F1 is the game's help, never the browser's: while the page loads, after the game has
     // ended, wherever the focus is.
     window.addEventListener('keydown', (e) => e.code === 'F1' && e.preventDefault());
-    $('load-retry').addEventListener('click', Begin);
+    $('load-retry').addEventListener('click', () => (firstFrameAt ? LoadLater : Begin)());
     // The loading block is on the screen before the page's files take the network.
     requestAnimationFrame(() => setTimeout(Begin, 0));
 }

@@ -149,7 +149,7 @@ function OpenPath(path) {
         const a = document.activeElement;
         if (!returnFocus && !(a && a.closest && a.closest('#menus'))) returnFocus = a;
     }
-    if (isOpen !== wasOpen) call('web_menu_open', isOpen ? 1 : 0);
+    if (isOpen !== wasOpen) Give('web_menu_open', isOpen ? 1 : 0);
 }
 
 // Every menu closed, and the keyboard back where it was before the menu bar had it: the game,
@@ -179,7 +179,7 @@ function Command(m) {
     LookForPads();
     lastCommand = m.id;
     if (m.zoom && options.fit) FitToPage(false);
-    call('web_menu_click', m.id);
+    Give('web_menu_click', m.id);
 }
 
 function Focus(m) {

@@ -1,7 +1,7 @@
 // The offline copy.
 
-// The offline copy is taken only once the game has started, so the page that is running
-// has every file it needs already and never mixes them with a newer build's.
+// The offline copy is taken only once the page has every file it needs (LoadLater), so that it
+// fetches none a second time and never mixes them with a newer build's.
 function Installable() {
     if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;
     navigator.serviceWorker.register('sw.js').catch(

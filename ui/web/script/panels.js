@@ -17,7 +17,7 @@ function MakePanel(w) {
         '</header><div class="client"><canvas role="img"></canvas></div>';
     w.client = w.panel.querySelector('.client');
     w.view = w.panel.querySelector('canvas');
-    w.panel.querySelector('.close').addEventListener('click', () => call('web_close_window', w.id));
+    w.panel.querySelector('.close').addEventListener('click', () => Give('web_close_window', w.id));
     Draggable(w.panel, w.panel.querySelector('header'));
     SayWords(w.panel);
     $('panels').appendChild(w.panel);
@@ -96,7 +96,7 @@ function PanelKey(e) {
     if (onButton && (e.key === 'Enter' || e.key === ' ')) return true;
     if (e.type === 'keydown' && (e.key === 'Escape' || e.key === 'Enter')) {
         e.preventDefault();
-        call('web_close_window', w.id);
+        Give('web_close_window', w.id);
         return true;
     }
     if (KeepFromBrowser(e)) e.preventDefault();
@@ -139,7 +139,7 @@ function Draggable(panel, handle) {
 function button(win, id, left, top, width, height) {
     const b = document.createElement('button');
     b.className = 'push';
-    b.addEventListener('click', () => call('web_button', id));
+    b.addEventListener('click', () => Give('web_button', id));
     b.win = windows[win];
     b.rect = {left, top, width, height};
     b.win.client.appendChild(b);
