@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "art.h"
 #include "creature.h"
@@ -214,14 +213,6 @@ QImage SprayCanPicture() {
     SnapImage(box);
     Outline(box, Tone(Ramp::Grey, 1));
     return InBox(box);
-}
-
-// A picture's name: `stem` and the number. Appended rather than prefixed with "+": the
-// optimizer of GCC 12 takes the insert at the front for an overlapping copy and warns.
-std::string Numbered(const char* stem, int k) {
-    std::string name = stem;
-    name += std::to_string(k);
-    return name;
 }
 
 }  // namespace
