@@ -9,12 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <memory>
 
 #include "alloc_count.h"
-#include "hosti/frame.h"
-#include "scene.h"
-#include "ui/platform.h"
+#include "painted_scene.h"
 #include "ui/qt/enlarge.h"
 #include "ui/qt/render.h"
 
@@ -24,19 +21,13 @@ enum class Change { Nothing, FewAnts, Everything };
 
 void PaintFrames(benchmark::State& state, Change change) {
     const int n = static_cast<int>(state.range(0));
-    ui::FakePlatform clock(1000);
-    std::unique_ptr<hosti::Game> g = hosti::CreateProgram(clock);
-    if (!bench::SetUpLevel5(*g, true, 110)) {
-        state.SkipWithError("the scene did not come about");
-        return;
-    }
-    bool done = true;
-    hosti::RunFrame(*g, done);
+    bench::PaintedScene scene(state, n);
+    if (!scene.ready) return;
     ui::qt::Renderer renderer;
     ui::WindowPainter painter;
-    hosti::TForce& f = g->Force;
-    QImage client(f.ClientWidth, f.ClientHeight, QImage::Format_RGB32);
-    QImage store(client.size() * n, QImage::Format_ARGB32_Premultiplied);
+    hosti::TForce& f = scene.game->Force;
+    QImage& client = scene.client;
+    QImage& store = scene.store;
     // The first paint lays out the texts and finds the pictures, as in the running game.
     renderer.Paint(painter, f, client);
     bench::TimedAllocations allocs;

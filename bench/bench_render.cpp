@@ -13,7 +13,7 @@
 
 #include "alloc_count.h"
 #include "hosti/frame.h"
-#include "scene.h"
+#include "painted_scene.h"
 #include "ui/platform.h"
 #include "ui/qt/enlarge.h"
 #include "ui/qt/render.h"
@@ -22,21 +22,16 @@ namespace {
 
 void BM_RenderFrame(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
-    ui::FakePlatform clock(1000);
-    std::unique_ptr<hosti::Game> g = hosti::CreateProgram(clock);
-    if (!bench::SetUpLevel5(*g, true, 110)) {
-        state.SkipWithError("the scene did not come about");
-        return;
-    }
-    bool done = true;
-    hosti::RunFrame(*g, done);
+    bench::PaintedScene scene(state, scale);
+    if (!scene.ready) return;
     ui::qt::Renderer renderer;
-    QImage client(g->Force.ClientWidth, g->Force.ClientHeight, QImage::Format_RGB32);
-    QImage store(client.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    const hosti::TForce& f = scene.game->Force;
+    QImage& client = scene.client;
+    QImage& store = scene.store;
     // The pictures and texts are cached by the first paint, as in the running game.
-    renderer.Render(g->Force, client);
+    renderer.Render(f, client);
     for (auto _ : state) {
-        renderer.Render(g->Force, client);
+        renderer.Render(f, client);
         QPainter p(&store);
         ui::qt::PaintEnlarged(p, client, scale);
         p.end();

@@ -178,6 +178,18 @@ QRgb Dither(QRgb c, int x, int y, double amount) {
     return qRgba(ch(qRed(c)), ch(qGreen(c)), ch(qBlue(c)), qAlpha(c));
 }
 
+QPainterPath Polygon(std::initializer_list<QPointF> corners) {
+    QPainterPath path;
+    for (const QPointF& q : corners) {
+        if (path.elementCount() == 0)
+            path.moveTo(q);
+        else
+            path.lineTo(q);
+    }
+    path.closeSubpath();
+    return path;
+}
+
 void PixelLine(QImage& img, QPointF a, QPointF b, QRgb colour) {
     int x0 = static_cast<int>(std::floor(a.x())), y0 = static_cast<int>(std::floor(a.y()));
     const int x1 = static_cast<int>(std::floor(b.x())), y1 = static_cast<int>(std::floor(b.y()));

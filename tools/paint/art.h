@@ -2,11 +2,13 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRgb>
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 #include "palette.h"
 
@@ -56,6 +58,17 @@ double Luma(QRgb c);
 // Ordered (4x4 Bayer) dither: nudges c by up to amount/2 per channel by its place, so a
 // gradient survives the snap to the palette as a fine pattern instead of bands.
 QRgb Dither(QRgb c, int x, int y, double amount);
+
+// `g` with its colours at the given places (0 its start, 1 its end).
+template <typename Gradient>
+Gradient Shaded(Gradient g, std::initializer_list<QGradientStop> stops) {
+    for (const QGradientStop& s : stops)
+        g.setColorAt(s.first, s.second);
+    return g;
+}
+
+// The closed outline through `corners` in order.
+QPainterPath Polygon(std::initializer_list<QPointF> corners);
 
 // A crisp 8-connected line between two points in pixel coordinates (pixel centres at +0.5).
 void PixelLine(QImage& img, QPointF a, QPointF b, QRgb colour);

@@ -511,12 +511,12 @@ void Lamp(const QImage& brick, QImage* fitting, QImage* lit) {
     });
     QImage lamp = Supersample(T, 2 * T, 4, [](QPainter& p) {
         auto metal = [](double x0, double x1) {
-            QLinearGradient g(x0, 0, x1, 0);
-            g.setColorAt(0.0, QColor(Tone(Ramp::Grey, 2)));
             // dark wrought iron: its shine stays well below the white of the texts over it
-            g.setColorAt(0.3, QColor(Tone(Ramp::Grey, 6)));
-            g.setColorAt(0.45, QColor(Tone(Ramp::Grey, 9)));
-            g.setColorAt(1.0, QColor(Tone(Ramp::Grey, 1)));
+            const QLinearGradient g =
+                Shaded(QLinearGradient(x0, 0, x1, 0), {{0.0, QColor(Tone(Ramp::Grey, 2))},
+                                                       {0.3, QColor(Tone(Ramp::Grey, 6))},
+                                                       {0.45, QColor(Tone(Ramp::Grey, 9))},
+                                                       {1.0, QColor(Tone(Ramp::Grey, 1))}});
             return QBrush(g);
         };
         const QPen edge(QColor(Tone(Ramp::Grey, 1)), 1.2);
@@ -542,28 +542,17 @@ void Lamp(const QImage& brick, QImage* fitting, QImage* lit) {
         p.setBrush(metal(58, 70));
         // hook and the lantern's hood
         p.drawRect(QRectF(60, 104, 8, 14));
-        QPainterPath hood;
-        hood.moveTo(64, 114);
-        hood.lineTo(110, 140);
-        hood.lineTo(18, 140);
-        hood.closeSubpath();
         p.setBrush(metal(18, 110));
-        p.drawPath(hood);
+        p.drawPath(Polygon({{64, 114}, {110, 140}, {18, 140}}));
         p.drawRect(QRectF(14, 138, 100, 7));
         // glass, lit from within
-        QRadialGradient light(64, 178, 46, 64, 170);
-        light.setColorAt(0.0, QColor(Tone(Ramp::Yellow, 7)));
-        light.setColorAt(0.35, QColor(Tone(Ramp::Yellow, 6)));
-        light.setColorAt(0.8, QColor(Tone(Ramp::Yellow, 4)));
-        light.setColorAt(1.0, QColor(Tone(Ramp::Yellow, 2)));
-        QPainterPath glass;
-        glass.moveTo(22, 145);
-        glass.lineTo(106, 145);
-        glass.lineTo(96, 222);
-        glass.lineTo(32, 222);
-        glass.closeSubpath();
+        const QRadialGradient light =
+            Shaded(QRadialGradient(64, 178, 46, 64, 170), {{0.0, QColor(Tone(Ramp::Yellow, 7))},
+                                                           {0.35, QColor(Tone(Ramp::Yellow, 6))},
+                                                           {0.8, QColor(Tone(Ramp::Yellow, 4))},
+                                                           {1.0, QColor(Tone(Ramp::Yellow, 2))}});
         p.setBrush(light);
-        p.drawPath(glass);
+        p.drawPath(Polygon({{22, 145}, {106, 145}, {96, 222}, {32, 222}}));
         // the bulb
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(Tone(Ramp::Grey, 15)));
@@ -577,27 +566,15 @@ void Lamp(const QImage& brick, QImage* fitting, QImage* lit) {
         p.setPen(QPen(QColor(Tone(Ramp::Grey, 3)), 0.8));
         p.setBrush(QColor(Tone(Ramp::Grey, 8)));
         for (double x : {40.0, 88.0}) {
-            QPainterPath bar;
             const double x1 = x < 64 ? x + 3 : x - 3;
-            bar.moveTo(x - 2.5, 145);
-            bar.lineTo(x + 2.5, 145);
-            bar.lineTo(x1 + 2.5, 222);
-            bar.lineTo(x1 - 2.5, 222);
-            bar.closeSubpath();
-            p.drawPath(bar);
+            p.drawPath(Polygon({{x - 2.5, 145}, {x + 2.5, 145}, {x1 + 2.5, 222}, {x1 - 2.5, 222}}));
         }
         p.drawRect(QRectF(62, 145, 4, 77));
         p.setPen(edge);
         // base and finial
         p.setBrush(metal(26, 102));
         p.drawRect(QRectF(26, 221, 76, 8));
-        QPainterPath base;
-        base.moveTo(36, 229);
-        base.lineTo(92, 229);
-        base.lineTo(70, 240);
-        base.lineTo(58, 240);
-        base.closeSubpath();
-        p.drawPath(base);
+        p.drawPath(Polygon({{36, 229}, {92, 229}, {70, 240}, {58, 240}}));
         p.drawEllipse(QPointF(64, 243), 4, 4);
     });
     Over(wall, lamp);

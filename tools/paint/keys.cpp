@@ -116,6 +116,40 @@ QImage ArrowKey(int quarter) {
     return img;
 }
 
+// The icons' grass, light at the top left of a square `s` pixels wide and darker to its
+// bottom right.
+QLinearGradient IconGrass(double s) {
+    return Shaded(QLinearGradient(0, 0, s, s),
+                  {{0, QColor(Tone(Ramp::Grass, 7))}, {1, QColor(Tone(Ramp::Grass, 3))}});
+}
+
+// The red ant in the middle of an icon `s` pixels square, heading up and to the right, `part`
+// of the icon long.
+Placement IconAnt(double s, double part) {
+    Placement at;
+    at.angle = -40;
+    at.scale = s / 19.0 * part;
+    at.at = {s / 2.0, s / 2.0};
+    return at;
+}
+
+// The smooth ant over `img`, casting a soft shadow `drop` pixels down and to the right.
+void OverWithShadow(QImage& img, const Placement& at, int drop) {
+    const int size = img.width();
+    const double s = size;
+    QImage ant(size, size, QImage::Format_ARGB32);
+    ant.fill(0);
+    PaintSmoothCreature(ant, Ant(true), at, std::max(1.0, s / 64));
+    QImage shadow = ant.copy();
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            shadow.setPixel(x, y, qRgba(0, 0, 0, qAlpha(ant.pixel(x, y)) / 3));
+        }
+    }
+    Over(img, shadow, drop, drop);
+    Over(img, ant);
+}
+
 }  // namespace
 
 void PaintKeys(Pictures& out) {
@@ -141,39 +175,22 @@ std::map<int, QImage> PaintIcons() {
                 const double r = s * 0.22;
                 const double m = small ? 0 : s * 0.03;
                 QRectF box(m, m, s - 2 * m, s - 2 * m);
-                QLinearGradient g(0, 0, s, s);
-                g.setColorAt(0, QColor(Tone(Ramp::Grass, 7)));
-                g.setColorAt(1, QColor(Tone(Ramp::Grass, 3)));
                 p.setRenderHint(QPainter::Antialiasing, !small);
                 p.setPen(QPen(QColor(Tone(Ramp::Grass, 1)), small ? 1 : s / 40));
-                p.setBrush(g);
+                p.setBrush(IconGrass(s));
                 if (small) box.adjust(0.5, 0.5, -0.5, -0.5);
                 p.drawRoundedRect(box, r, r);
             });
             if (small) SnapImage(back);
             Over(img, back);
         }
-        // the red ant, heading up and to the right
-        Placement at;
-        at.angle = -40;
-        at.scale = s / 19.0 * (small ? 0.92 : 0.86);
-        at.at = {s / 2.0, s / 2.0};
+        const Placement at = IconAnt(s, small ? 0.92 : 0.86);
         if (small) {
             QImage ant = NewMasked(size, size);
             PaintPixelCreature(ant, Ant(true), at);
             Over(img, ant);
         } else {
-            QImage ant(size, size, QImage::Format_ARGB32);
-            ant.fill(0);
-            PaintSmoothCreature(ant, Ant(true), at, std::max(1.0, s / 64));
-            QImage shadow = ant.copy();
-            for (int y = 0; y < size; ++y) {
-                for (int x = 0; x < size; ++x) {
-                    shadow.setPixel(x, y, qRgba(0, 0, 0, qAlpha(ant.pixel(x, y)) / 3));
-                }
-            }
-            Over(img, shadow, size / 32 + 1, size / 32 + 1);
-            Over(img, ant);
+            OverWithShadow(img, at, size / 32 + 1);
         }
         icons[size] = img;
     }
@@ -184,28 +201,10 @@ std::map<int, QImage> PaintIcons() {
 // ant inside the middle four fifths, the part every shape keeps.
 QImage PaintMaskableIcon(int size) {
     const double s = size;
-    QImage img = Supersample(size, size, 4, [&](QPainter& p) {
-        QLinearGradient g(0, 0, s, s);
-        g.setColorAt(0, QColor(Tone(Ramp::Grass, 7)));
-        g.setColorAt(1, QColor(Tone(Ramp::Grass, 3)));
-        p.fillRect(QRectF(0, 0, s, s), g);
-    });
+    QImage img = Supersample(size, size, 4,
+                             [&](QPainter& p) { p.fillRect(QRectF(0, 0, s, s), IconGrass(s)); });
     img = img.convertToFormat(QImage::Format_ARGB32);
-    Placement at;
-    at.angle = -40;
-    at.scale = s / 19.0 * 0.58;
-    at.at = {s / 2.0, s / 2.0};
-    QImage ant(size, size, QImage::Format_ARGB32);
-    ant.fill(0);
-    PaintSmoothCreature(ant, Ant(true), at, std::max(1.0, s / 64));
-    QImage shadow = ant.copy();
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            shadow.setPixel(x, y, qRgba(0, 0, 0, qAlpha(ant.pixel(x, y)) / 3));
-        }
-    }
-    Over(img, shadow, size / 48 + 1, size / 48 + 1);
-    Over(img, ant);
+    OverWithShadow(img, IconAnt(s, 0.58), size / 48 + 1);
     return img.convertToFormat(QImage::Format_RGB32);
 }
 

@@ -218,11 +218,11 @@ void Stump(QPainter& p) {
             path.lineTo(*it);
         path.closeSubpath();
         const QPointF end = mid.back();
-        QLinearGradient g(c, end);
-        g.setColorAt(0.0, C(Ramp::Brown, 0.42));
-        g.setColorAt(0.55, C(Ramp::Brown, 0.34));
-        g.setColorAt(0.85, QColor(0x6e, 0x40, 0x18, 150));
-        g.setColorAt(1.0, QColor(0x4a, 0x2a, 0x10, 0));
+        const QLinearGradient g =
+            Shaded(QLinearGradient(c, end), {{0.0, C(Ramp::Brown, 0.42)},
+                                             {0.55, C(Ramp::Brown, 0.34)},
+                                             {0.85, QColor(0x6e, 0x40, 0x18, 150)},
+                                             {1.0, QColor(0x4a, 0x2a, 0x10, 0)}});
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(Tone(Ramp::DarkBrown, 1)));
         p.save();
@@ -236,10 +236,10 @@ void Stump(QPainter& p) {
         ridge.moveTo(mid.front());
         for (int i = 1; i <= kSteps * 3 / 4; ++i)
             ridge.lineTo(mid[i] + (left[i] - mid[i]) * 0.4);
-        QLinearGradient hl(c, end);
-        hl.setColorAt(0.0, C(Ramp::Brown, 0.68));
-        hl.setColorAt(0.6, C(Ramp::Brown, 0.55));
-        hl.setColorAt(1.0, QColor(0xb4, 0x78, 0x38, 0));
+        const QLinearGradient hl =
+            Shaded(QLinearGradient(c, end), {{0.0, C(Ramp::Brown, 0.68)},
+                                             {0.6, C(Ramp::Brown, 0.55)},
+                                             {1.0, QColor(0xb4, 0x78, 0x38, 0)}});
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QBrush(hl), r.w * 0.2, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(ridge);
@@ -256,11 +256,9 @@ void Stump(QPainter& p) {
             bark.lineTo(q);
     }
     bark.closeSubpath();
-    QRadialGradient bg(c, 29, c - QPointF(9, 9));
-    bg.setColorAt(0.0, C(Ramp::Brown, 0.6));
-    bg.setColorAt(1.0, C(Ramp::DarkBrown, 0.4));
     p.setPen(QPen(QColor(Tone(Ramp::DarkBrown, 0)), 1.2));
-    p.setBrush(bg);
+    p.setBrush(Shaded(QRadialGradient(c, 29, c - QPointF(9, 9)),
+                      {{0.0, C(Ramp::Brown, 0.6)}, {1.0, C(Ramp::DarkBrown, 0.4)}}));
     p.drawPath(bark);
     p.setPen(QPen(C(Ramp::DarkBrown, 0.15), 0.9));
     for (int i = 0; i < 40; ++i) {
@@ -269,10 +267,8 @@ void Stump(QPainter& p) {
                    QPointF(c.x() + 27.5 * std::cos(a), c.y() + 27.5 * std::sin(a)));
     }
     // the cut: pale wood with year rings, a dark heart and two cracks
-    QRadialGradient cut(c, 22, c - QPointF(5, 6));
-    cut.setColorAt(0.0, C(Ramp::Wood, 0.85));
-    cut.setColorAt(1.0, C(Ramp::Wood, 0.62));
-    p.setBrush(cut);
+    p.setBrush(Shaded(QRadialGradient(c, 22, c - QPointF(5, 6)),
+                      {{0.0, C(Ramp::Wood, 0.85)}, {1.0, C(Ramp::Wood, 0.62)}}));
     p.setPen(QPen(C(Ramp::Wood, 0.32), 1.2));
     p.drawEllipse(c, 22.5, 21.5);
     p.setBrush(Qt::NoBrush);
@@ -500,11 +496,11 @@ void Hamburger(QPainter& p) {
     p.setBrush(C(Ramp::DarkBrown, 0.45));
     p.drawEllipse(c, 38.5, 38);
     // the bun: a glossy dome
-    QRadialGradient bun(c, 37, c - QPointF(11, 12));
-    bun.setColorAt(0.0, C(Ramp::Bun, 0.95));
-    bun.setColorAt(0.45, C(Ramp::Bun, 0.7));
-    bun.setColorAt(0.85, C(Ramp::Bun, 0.45));
-    bun.setColorAt(1.0, C(Ramp::Bun, 0.22));
+    const QRadialGradient bun =
+        Shaded(QRadialGradient(c, 37, c - QPointF(11, 12)), {{0.0, C(Ramp::Bun, 0.95)},
+                                                             {0.45, C(Ramp::Bun, 0.7)},
+                                                             {0.85, C(Ramp::Bun, 0.45)},
+                                                             {1.0, C(Ramp::Bun, 0.22)}});
     p.setPen(QPen(QColor(Tone(Ramp::Bun, 0)), 1));
     p.setBrush(bun);
     p.drawEllipse(c, 36.5, 36);
@@ -536,11 +532,11 @@ void Book(QPainter& p) {
         p.drawLine(QPointF(12, 161.5 - i * 1.1), QPointF(127 - i * 0.3, 161.5 - i * 1.1));
         p.drawLine(QPointF(126.5 - i * 1.1, 10), QPointF(126.5 - i * 1.1, 160));
     }
-    QLinearGradient cover(4, 0, 124, 0);
-    cover.setColorAt(0.0, C(Ramp::Blue, 0.2));
-    cover.setColorAt(0.12, C(Ramp::Blue, 0.45));
-    cover.setColorAt(0.5, C(Ramp::Blue, 0.38));
-    cover.setColorAt(1.0, C(Ramp::Blue, 0.28));
+    const QLinearGradient cover =
+        Shaded(QLinearGradient(4, 0, 124, 0), {{0.0, C(Ramp::Blue, 0.2)},
+                                               {0.12, C(Ramp::Blue, 0.45)},
+                                               {0.5, C(Ramp::Blue, 0.38)},
+                                               {1.0, C(Ramp::Blue, 0.28)}});
     p.setPen(QPen(QColor(Tone(Ramp::Blue, 0)), 1.2));
     p.setBrush(cover);
     p.drawRoundedRect(QRectF(4, 4, 120, 157), 3, 3);
@@ -633,23 +629,12 @@ void Notepad(QPainter& p) {
     p.setPen(QPen(QColor(Tone(Ramp::Brown, 1)), 1));
     p.setBrush(C(Ramp::Bun, 0.45));
     p.drawRect(QRectF(7, 14, 126, 173));
-    QPainterPath paper;
-    paper.moveTo(8, 18);
-    paper.lineTo(132, 18);
-    paper.lineTo(132, 172);
-    paper.lineTo(118, 186);  // a dog-eared corner
-    paper.lineTo(8, 186);
-    paper.closeSubpath();
     p.setPen(QPen(QColor(Tone(Ramp::Stone, 5)), 0.8));
     p.setBrush(C(Ramp::Yellow, 0.97));
-    p.drawPath(paper);
-    QPainterPath ear;
-    ear.moveTo(132, 172);
-    ear.lineTo(120, 174);
-    ear.lineTo(118, 186);
-    ear.closeSubpath();
+    // with a dog-eared corner
+    p.drawPath(Polygon({{8, 18}, {132, 18}, {132, 172}, {118, 186}, {8, 186}}));
     p.setBrush(C(Ramp::Sand, 0.8));
-    p.drawPath(ear);
+    p.drawPath(Polygon({{132, 172}, {120, 174}, {118, 186}}));
     p.setPen(QPen(C(Ramp::Blue, 0.75), 0.7));
     for (double y = 38; y < 182; y += 9)
         p.drawLine(QPointF(9, y), QPointF(y > 170 ? 120 : 131, y));
@@ -680,11 +665,9 @@ void Notepad(QPainter& p) {
 
 void Pen(QPainter& p) {
     auto body = [](double x0, double x1, Ramp r, double lo, double hi) {
-        QLinearGradient g(x0, 0, x1, 0);
-        g.setColorAt(0.0, C(r, lo));
-        g.setColorAt(0.3, C(r, hi));
-        g.setColorAt(0.55, C(r, (lo + hi) / 2));
-        g.setColorAt(1.0, C(r, lo * 0.6));
+        const QLinearGradient g = Shaded(
+            QLinearGradient(x0, 0, x1, 0),
+            {{0.0, C(r, lo)}, {0.3, C(r, hi)}, {0.55, C(r, (lo + hi) / 2)}, {1.0, C(r, lo * 0.6)}});
         return QBrush(g);
     };
     const QPen edge(QColor(Tone(Ramp::Blue, 0)), 0.9);
@@ -700,14 +683,8 @@ void Pen(QPainter& p) {
         p.drawLine(QPointF(4, y), QPointF(13, y));
     // cone and tip
     p.setPen(edge);
-    QPainterPath cone;
-    cone.moveTo(4, 128);
-    cone.lineTo(13, 128);
-    cone.lineTo(9.2, 139);
-    cone.lineTo(7.8, 139);
-    cone.closeSubpath();
     p.setBrush(body(4, 13, Ramp::Grey, 0.4, 0.95));
-    p.drawPath(cone);
+    p.drawPath(Polygon({{4, 128}, {13, 128}, {9.2, 139}, {7.8, 139}}));
     p.setBrush(C(Ramp::Grey, 0.15));
     p.drawEllipse(QPointF(8.5, 140), 1.2, 1.2);
     // cap with its clip
@@ -721,27 +698,18 @@ void Pen(QPainter& p) {
 
 void Diskette(QPainter& p) {
     // the plastic shell with its cut corner
-    QPainterPath shell;
-    shell.moveTo(15, 2);
-    shell.lineTo(92, 2);
-    shell.lineTo(96, 6);
-    shell.lineTo(96, 94);
-    shell.lineTo(15, 94);
-    shell.closeSubpath();
-    QLinearGradient g(15, 2, 96, 94);
-    g.setColorAt(0.0, C(Ramp::Grey, 0.32));
-    g.setColorAt(1.0, C(Ramp::Grey, 0.16));
+    const QPainterPath shell = Polygon({{15, 2}, {92, 2}, {96, 6}, {96, 94}, {15, 94}});
     p.setPen(QPen(QColor(Tone(Ramp::Grey, 0)), 1));
-    p.setBrush(g);
+    p.setBrush(Shaded(QLinearGradient(15, 2, 96, 94),
+                      {{0.0, C(Ramp::Grey, 0.32)}, {1.0, C(Ramp::Grey, 0.16)}}));
     p.drawPath(shell);
     p.setPen(QPen(C(Ramp::Grey, 0.42), 0.8));
     p.drawLine(QPointF(16.5, 3.5), QPointF(91, 3.5));
     p.drawLine(QPointF(16.5, 3.5), QPointF(16.5, 93));
     // metal shutter with its window
-    QLinearGradient m(32, 0, 76, 0);
-    m.setColorAt(0.0, C(Ramp::Grey, 0.55));
-    m.setColorAt(0.4, C(Ramp::Grey, 0.95));
-    m.setColorAt(1.0, C(Ramp::Grey, 0.6));
+    const QLinearGradient m =
+        Shaded(QLinearGradient(32, 0, 76, 0),
+               {{0.0, C(Ramp::Grey, 0.55)}, {0.4, C(Ramp::Grey, 0.95)}, {1.0, C(Ramp::Grey, 0.6)}});
     p.setPen(QPen(C(Ramp::Grey, 0.3), 0.8));
     p.setBrush(m);
     p.drawRect(QRectF(32, 2, 46, 30));

@@ -178,18 +178,18 @@ QImage SprayCanPicture() {
     QImage box = Supersample(11, 24, 8, [](QPainter& p) {
         p.setPen(Qt::NoPen);
         // body: a cylinder, lit from the left
-        QLinearGradient g(1, 0, 10, 0);
-        g.setColorAt(0.0, QColor(Tone(Ramp::Yellow, 3)));
-        g.setColorAt(0.3, QColor(Tone(Ramp::Yellow, 7)));
-        g.setColorAt(0.6, QColor(Tone(Ramp::Yellow, 5)));
-        g.setColorAt(1.0, QColor(Tone(Ramp::Yellow, 2)));
+        const QLinearGradient g =
+            Shaded(QLinearGradient(1, 0, 10, 0), {{0.0, QColor(Tone(Ramp::Yellow, 3))},
+                                                  {0.3, QColor(Tone(Ramp::Yellow, 7))},
+                                                  {0.6, QColor(Tone(Ramp::Yellow, 5))},
+                                                  {1.0, QColor(Tone(Ramp::Yellow, 2))}});
         p.setBrush(g);
         p.drawRoundedRect(QRectF(1.5, 7.0, 8.0, 16.5), 1.2, 1.2);
         // shoulder
-        QLinearGradient s(1, 0, 10, 0);
-        s.setColorAt(0.0, QColor(Tone(Ramp::Grey, 7)));
-        s.setColorAt(0.35, QColor(Tone(Ramp::Grey, 14)));
-        s.setColorAt(1.0, QColor(Tone(Ramp::Grey, 6)));
+        const QLinearGradient s =
+            Shaded(QLinearGradient(1, 0, 10, 0), {{0.0, QColor(Tone(Ramp::Grey, 7))},
+                                                  {0.35, QColor(Tone(Ramp::Grey, 14))},
+                                                  {1.0, QColor(Tone(Ramp::Grey, 6))}});
         p.setBrush(s);
         p.drawChord(QRectF(1.5, 3.6, 8.0, 7.0), 0, 180 * 16);
         p.drawRect(QRectF(1.5, 6.8, 8.0, 1.0));

@@ -54,10 +54,11 @@ void PaintTitle(Pictures& out) {
     // a stone at the back, a few blades in front of it
     {
         QImage stone = Supersample(w, h, 2, [](QPainter& p) {
-            QRadialGradient g(QPointF(168, 34), 40, QPointF(150, 20));
-            g.setColorAt(0, QColor(Tone(Ramp::Stone, 7)));
-            g.setColorAt(0.6, QColor(Tone(Ramp::Stone, 4)));
-            g.setColorAt(1, QColor(Tone(Ramp::Stone, 1)));
+            const QRadialGradient g =
+                Shaded(QRadialGradient(QPointF(168, 34), 40, QPointF(150, 20)),
+                       {{0, QColor(Tone(Ramp::Stone, 7))},
+                        {0.6, QColor(Tone(Ramp::Stone, 4))},
+                        {1, QColor(Tone(Ramp::Stone, 1))}});
             p.setPen(QPen(QColor(Tone(Ramp::Stone, 0)), 1));
             p.setBrush(g);
             p.drawEllipse(QPointF(168, 34), 34, 22);
@@ -225,12 +226,11 @@ void PaintTitle(Pictures& out) {
             for (int i = 0; i < 3; ++i) {
                 const QPointF d = drops[i];
                 const double r = 4.6 - i * 0.7;
-                QLinearGradient trail(d - QPointF(16, 4.5), d);
                 // the game's own drop: its glowing acid green
                 const QColor glow(Tone(Ramp::Acid, 1));
-                trail.setColorAt(0, QColor(glow.red(), glow.green(), glow.blue(), 0));
-                trail.setColorAt(1, QColor(glow.red(), glow.green(), glow.blue(), 200));
-                p.setBrush(trail);
+                p.setBrush(Shaded(QLinearGradient(d - QPointF(16, 4.5), d),
+                                  {{0, QColor(glow.red(), glow.green(), glow.blue(), 0)},
+                                   {1, QColor(glow.red(), glow.green(), glow.blue(), 200)}}));
                 p.save();
                 p.translate(d);
                 p.rotate(16);

@@ -58,6 +58,11 @@ class Hasher {
         for (const T& v : a)
             Add(v);
     }
+    // The fields of a record, in the order given.
+    template <typename... Ts>
+    void AddAll(const Ts&... fields) {
+        (Add(fields), ...);
+    }
     std::uint64_t value() const { return h_; }
 
   private:
@@ -69,38 +74,23 @@ class Hasher {
 };
 
 void AddElement(Hasher& h, const ui::Element& e) {
-    h.Add(e.kind);
-    h.Add(std::string_view(e.Name));
-    h.Add(e.Left);
-    h.Add(e.Top);
-    h.Add(e.Width);
-    h.Add(e.Height);
-    h.Add(e.Visible);
-    h.Add(e.Tag);
+    h.AddAll(e.kind, std::string_view(e.Name), e.Left, e.Top, e.Width, e.Height, e.Visible, e.Tag);
     switch (e.kind) {
         case ui::ElementKind::Sprite: {
             const auto& s = static_cast<const ui::Sprite&>(e);
-            h.Add(s.picture == nullptr ? std::string_view("-") : s.picture->name);
-            h.Add(s.AutoSize);
-            h.Add(std::string_view(s.Hint));
+            h.AddAll(s.picture == nullptr ? std::string_view("-") : s.picture->name, s.AutoSize,
+                     std::string_view(s.Hint));
             break;
         }
         case ui::ElementKind::Label: {
             const auto& l = static_cast<const ui::Label&>(e);
-            h.Add(std::string_view(l.Caption));
-            h.Add(l.font.face);
-            h.Add(l.font.pixelHeight);
-            h.Add(l.font.color);
-            h.Add(l.font.bold);
-            h.Add(l.alignment);
-            h.Add(l.AutoSize);
+            h.AddAll(std::string_view(l.Caption), l.font.face, l.font.pixelHeight, l.font.color,
+                     l.font.bold, l.alignment, l.AutoSize);
             break;
         }
         case ui::ElementKind::Bar: {
             const auto& b = static_cast<const ui::Bar&>(e);
-            h.Add(b.fill);
-            h.Add(b.outlined);
-            h.Add(b.outline);
+            h.AddAll(b.fill, b.outlined, b.outline);
             break;
         }
         case ui::ElementKind::Button:
@@ -112,39 +102,21 @@ void AddElement(Hasher& h, const ui::Element& e) {
 void AddMenu(Hasher& h, const std::vector<ui::MenuItem*>& items) {
     h.Add(items.size());
     for (const ui::MenuItem* m : items) {
-        h.Add(std::string_view(m->Name));
-        h.Add(std::string_view(m->Caption));
-        h.Add(m->separator);
-        h.Add(m->Checked);
-        h.Add(m->Enabled);
-        h.Add(std::string_view(m->shortcut));
+        h.AddAll(std::string_view(m->Name), std::string_view(m->Caption), m->separator, m->Checked,
+                 m->Enabled, std::string_view(m->shortcut));
         AddMenu(h, m->items);
     }
 }
 
 void AddWindow(Hasher& h, const ui::Window& w) {
-    h.Add(std::string_view(w.Name));
-    h.Add(std::string_view(w.Caption));
-    h.Add(w.ScreenLeft);
-    h.Add(w.ScreenTop);
-    h.Add(w.ClientWidth);
-    h.Add(w.ClientHeight);
-    h.Add(w.color);
-    h.Add(w.Visible);
-    h.Add(w.AlwaysOnTop);
-    h.Add(w.Opaque);
-    h.Add(w.scale);
-    h.Add(w.fullScreen);
-    h.Add(w.closeRequested);
-    h.Add(w.elements.size());
+    h.AddAll(std::string_view(w.Name), std::string_view(w.Caption), w.ScreenLeft, w.ScreenTop,
+             w.ClientWidth, w.ClientHeight, w.color, w.Visible, w.AlwaysOnTop, w.Opaque, w.scale,
+             w.fullScreen, w.closeRequested, w.elements.size());
     for (const ui::Element* e : w.elements)
         AddElement(h, *e);
     h.Add(w.timers.size());
     for (const ui::Timer* t : w.timers) {
-        h.Add(std::string_view(t->Name));
-        h.Add(t->Interval);
-        h.Add(t->Enabled);
-        h.Add(t->Tag);
+        h.AddAll(std::string_view(t->Name), t->Interval, t->Enabled, t->Tag);
     }
     AddMenu(h, w.menu);
 }
