@@ -34,7 +34,8 @@ class BrowserCase(unittest.TestCase):
         return page
 
     def started(self, page):
-        page.wait_for("typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0")
+        page.wait_for("typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0 &&"
+                      " TassikPage.complete()")
 
     def element(self, page, name, window="Force"):
         return page.eval(f"TassikPage.describe({window!r}, {name!r})")

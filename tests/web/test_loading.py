@@ -156,7 +156,7 @@ class LoadingTest(BrowserCase):
         server = self.fresh()
         server.failing.add("/assets/pictures-opaque.png")
         page = self.tab(server)
-        self.started(page)
+        page.wait_for("typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0")
         page.wait_for("(e => !!e && !e.hidden)(document.getElementById('load-error'))")
         self.assertIn("pictures-opaque.png", page.eval(
             "document.getElementById('load-what').textContent"))

@@ -62,7 +62,8 @@ class PageTest(BrowserCase):
         page.send("Page.addScriptToEvaluateOnNewDocument", {"source": MADE_UP_CLOCK})
         page.navigate(self.server.url)
         # The page starts from a timeout, so its clock must move while the files load.
-        page.wait_for("typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0 ||"
+        page.wait_for("typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0 &&"
+                      " TassikPage.complete() ||"
                       " (typeof TassikClock !== 'undefined' && TassikClock.advance(5), false)")
         return page
 

@@ -138,6 +138,8 @@ function Exported() {
         options,
         frameStarts: () => frameStarts.slice(),
         firstFrameAt: () => firstFrameAt,
+        // Every picture is in, and the player's input goes straight to the game.
+        complete: () => held === null,
         describe: (win, name) =>
             JSON.parse(Module.ccall('web_describe', 'string', ['string', 'string'], [win, name])),
         front: (id) => windows[id].front,
