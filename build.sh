@@ -47,7 +47,8 @@ install_missing() {
 web_packages() {
     printf '%s\n' emscripten node-acorn nodejs python3 fonts-liberation
     # The page's pictures and fonts are made at build time (tools/web/pictures.py, fonts.py).
-    printf '%s\n' zopfli python3-pil python3-fonttools python3-brotli
+    # terser makes the shipped page script a third of its size; the build copies it as it is without.
+    printf '%s\n' zopfli python3-pil python3-fonttools python3-brotli terser
     [ "$1" = test ] && printf '%s\n' chromium
     return 0
 }
