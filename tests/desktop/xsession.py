@@ -112,8 +112,11 @@ class Game:
         self.errors.seek(0)
         return self.errors.read().decode(errors="replace")
 
-    def window(self, name, timeout=20.0):
-        """The id of the visible window of that title, once there is one."""
+    def window(self, name, timeout=60.0):
+        """The id of the visible window of that title, once there is one.
+
+        The bound only ends a start that failed: wine's first window took over 20 s with every
+        core busy, and a found window returns at once."""
         end = time.time() + timeout
         while time.time() < end:
             if self.proc.poll() is not None:
