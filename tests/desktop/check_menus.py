@@ -63,16 +63,16 @@ def play_goes_on(game):
     problems = []
     game.key("F2", pause=0.8)
     before = field(game)
-    if not xsession.until(lambda: field(game) != before, 3.0):
+    if not xsession.until(lambda: field(game) != before, 30.0):
         problems.append("after F2 nothing moves")
     game.key("F10", pause=0.3)
-    if not xsession.until(lambda: popups(game)):
+    if not xsession.until(lambda: popups(game), 30.0):
         problems.append("F10 opens no menu")
     game.key("Escape", "Escape", pause=0.3)
-    if not xsession.until(lambda: not popups(game)):
+    if not xsession.until(lambda: not popups(game), 30.0):
         problems.append("Escape leaves a menu open")
     before = field(game)
-    if not xsession.until(lambda: field(game) != before, 3.0):
+    if not xsession.until(lambda: field(game) != before, 30.0):
         problems.append("after the menu nothing moves")
     return problems
 

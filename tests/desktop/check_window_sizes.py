@@ -13,7 +13,6 @@ import argparse
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xsession  # noqa: E402
@@ -76,6 +75,15 @@ def popups(game):
     return [i for i in ids if i != game.wid]
 
 
+def open_window_size(game, options_at):
+    """Options, then Window Size (its fourth item), then its submenu: the open menus' windows."""
+    game.click(options_at, 8, pause=0)
+    if not xsession.until(lambda: popups(game), timeout=60):
+        return []
+    game.key("Down", "Down", "Down", "Down", "Right", pause=0)
+    return xsession.until(lambda: len(popups(game)) >= 2 and popups(game), timeout=60)
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("binary", nargs="+")
@@ -90,17 +98,16 @@ def main(argv):
         command = [os.path.abspath(args.binary[0])] + args.binary[1:]
         game = xsession.Game(screen, command[0], args=command[1:])
         try:
-            # Options, then Window Size (its fourth item), then its submenu.
-            game.click(args.options_at, 8, pause=0.6)
-            game.key("Down", "Down", "Down", "Down", "Right", pause=0.3)
-            menus = xsession.until(lambda: len(popups(game)) >= 2 and popups(game))
+            menus = open_window_size(game, args.options_at)
             if not menus:
                 print("FAIL the Window Size menu did not open")
                 return 1
-            time.sleep(0.3)  # painted
             # The submenu is the one opened last, right of the first.
             sub = max(menus, key=lambda i: game.geometry(i)[0])
-            w, h, data, ppm = picture(screen, sub)
+            # Painted once two pictures in a row agree and show all four sizes.
+            shot = xsession.steady(lambda: picture(screen, sub),
+                                   lambda p: len(rows_of_items(*p[:3])) == len(SIZES))
+            w, h, data, ppm = shot
             if args.shot:
                 with open(args.shot, "wb") as f:
                     f.write(subprocess.run(["pnmtopng"], input=ppm, capture_output=True,
@@ -119,21 +126,22 @@ def main(argv):
                 top = rows[args.fits][1]
                 screen.xdo("mousemove", sx + w // 2, sy + top + 6)
                 screen.xdo("click", "1")
-                time.sleep(0.6)
-            game.key("Escape", "Escape", "Escape", pause=0.3)
+            # The game reads its input in order: once the Escapes have shut every menu, the
+            # click before them has had whatever effect it was going to have.
+            game.key("Escape", "Escape", "Escape", pause=0)
+            if xsession.until(lambda: popups(game), want=False, timeout=60):
+                problems.append("the menus stayed open after Escape")
             if args.fits < 3:
                 if game.geometry()[2] != 512:
                     problems.append("a click on greyed %dx resized the window to %s"
                                     % (args.fits + 1, game.geometry()))
             if not problems and args.fits > 1:
                 # The largest that fits, by the keyboard: its window is on the screen whole.
-                game.click(args.options_at, 8, pause=0.6)
-                game.key("Down", "Down", "Down", "Down", "Right", pause=0.3)
+                open_window_size(game, args.options_at)
                 game.key(*["Down"] * (args.fits - 1), pause=0.3)
-                game.key("Return", pause=0.3)
-                xsession.until(lambda: game.geometry()[2] != 512)
-                time.sleep(0.3)  # moved onto the screen
-                x, y, ww, wh = game.geometry()
+                game.key("Return", pause=0)
+                # Resized, then moved onto the screen: two reads in a row that agree.
+                x, y, ww, wh = xsession.steady(game.geometry, lambda g: g[2] != 512)
                 print("window at %dx: %dx%d at %d,%d" % (args.fits, ww, wh, x, y))
                 if ww != 512 * args.fits:
                     problems.append("%dx gave a window %d wide" % (args.fits, ww))

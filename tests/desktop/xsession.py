@@ -25,14 +25,28 @@ def run(main):
         sys.exit(1)
 
 
-def until(condition, timeout=5.0):
-    """Waits for condition() to hold, asking every tenth of a second; its last answer."""
+def until(condition, timeout=5.0, want=True):
+    """Waits for condition() to be true (or false, with want=False), asking every tenth of a
+    second; its last answer."""
     end = time.time() + timeout
     while True:
         answer = condition()
-        if answer or time.time() > end:
+        if bool(answer) == want or time.time() > end:
             return answer
         time.sleep(0.1)
+
+
+def steady(read, good=lambda value: True, timeout=60.0):
+    """Reads until two reads in a row agree and pass good(): what a window shows once the
+    program has finished drawing or moving it, however long a busy machine makes that."""
+    end = time.time() + timeout
+    last = read()
+    while True:
+        time.sleep(0.1)
+        value = read()
+        if (value == last and good(value)) or time.time() > end:
+            return value
+        last = value
 
 
 def require(*tools):
