@@ -241,6 +241,11 @@ void WindowPainter::Paint(const Window& window, Canvas32& canvas, PaintSource& s
         color_ = window.color;
         generation_ = source.PixelsGeneration();
     }
+    if (source.LettersGeneration() != lettersGeneration_) {
+        lettersGeneration_ = source.LettersGeneration();
+        letters_.assign(letters_.size(), Letters{});
+        valid_ = false;
+    }
     Compare(window, source);
     const Area client = Area::At(0, 0, width_, height_);
     if (!valid_) {

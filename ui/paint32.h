@@ -43,6 +43,9 @@ class PaintSource {
     // Counts the times pictures were given other pixels than before: whatever a painter kept
     // of them is stale then.
     virtual std::uint32_t PixelsGeneration() const { return 0; }
+    // Counts the times the letters' faces changed (the page's fonts arrive after its first
+    // picture): every label's letters are stale then.
+    virtual std::uint32_t LettersGeneration() const { return 0; }
 };
 
 // `rect` filled with one opaque colour, clipped to the canvas.
@@ -62,7 +65,7 @@ void PaintWindow(const Window& window, Canvas32& canvas, PaintSource& source);
 // its new one; the rest of the canvas stays as it was. The source is asked for a picture's
 // pixels only when a sprite takes another picture, for a label's letters only when its text
 // or font changed. The first Paint(), and any after the canvas's size, the window's colour or
-// the source's pixels changed, paints everything. The pixels come out the same as
+// the source's pixels or letters changed, paints everything. The pixels come out the same as
 // PaintWindow's.
 class WindowPainter {
   public:
@@ -94,6 +97,7 @@ class WindowPainter {
     int width_ = -1, height_ = -1;
     Color color_;
     std::uint32_t generation_ = 0;
+    std::uint32_t lettersGeneration_ = 0;
 };
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <array>
 #include <random>
+#include <vector>
 
 #include "tests/core/program_fixture.h"
 #include "ui/qt/render.h"
@@ -143,6 +144,55 @@ TEST(WindowPainter, PicturesNoLongerShownAreLetGoOfAndReadAgainWhenShownOnceMore
     s1.Left = 24;
     renderer.Paint(painter, w, picture);
     EXPECT_EQ(same(), "");
+}
+
+// A source whose letters change face (the page's fonts come after its first picture): every
+// label is laid out again and the window painted whole, though no caption changed.
+TEST(WindowPainter, LettersInANewFaceAreAskedForAgainAndPaintedEverywhere) {
+    struct Letters : ui::PaintSource {
+        std::uint32_t generation = 0;
+        int asked = 0;
+        std::vector<std::uint32_t> ink;
+        ui::Pixels32 layer;
+        const ui::Pixels32* PictureFor(const ui::Picture*) override { return nullptr; }
+        const ui::Pixels32* TextFor(const ui::Label&, int& left, int& top) override {
+            ++asked;
+            // Each face inks its own colour over the layer's 4 by 2 pixels.
+            ink.assign(8, 0xFF000000u | (generation == 0 ? 0x00FF00u : 0x0000FFu));
+            layer = ui::Pixels32{ink.data(), 4, 2, 4, true, true};
+            left = top = 0;
+            return &layer;
+        }
+        std::uint32_t LettersGeneration() const override { return generation; }
+    } source;
+    ui::Window w;
+    w.ClientWidth = 16;
+    w.ClientHeight = 8;
+    w.color = ui::colors::Black;
+    ui::Label name;
+    name.Caption = "TASSIK";
+    name.Left = 2;
+    name.Top = 3;
+    name.Width = 4;
+    name.Height = 2;
+    w.elements = {&name};
+    std::vector<std::uint32_t> pixels(16 * 8);
+    ui::Canvas32 canvas{pixels.data(), 16, 8, 16};
+    ui::WindowPainter painter;
+
+    painter.Paint(w, canvas, source);
+    painter.Paint(w, canvas, source);
+    EXPECT_EQ(source.asked, 1) << "the same caption in the same face is laid out once";
+    EXPECT_TRUE(painter.damage().empty());
+    EXPECT_EQ(pixels[3 * 16 + 2], 0xFF00FF00u);
+
+    ++source.generation;
+    painter.Paint(w, canvas, source);
+    EXPECT_EQ(source.asked, 2);
+    ASSERT_EQ(painter.damage().size(), 1);
+    EXPECT_EQ(*painter.damage().begin(), ui::Area::At(0, 0, 16, 8));
+    EXPECT_EQ(pixels[3 * 16 + 2], 0xFF0000FFu);
+    EXPECT_EQ(pixels[4 * 16 + 5], 0xFF0000FFu);
 }
 
 }  // namespace

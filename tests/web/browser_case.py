@@ -1,7 +1,9 @@
 """What the browser tests share: one headless Chromium and one server of the page a test class,
 and a fresh tab a test."""
 
+import json
 import os
+import re
 import sys
 import unittest
 
@@ -11,6 +13,15 @@ from cdp import Browser, Page, Server  # noqa: E402,F401
 
 # The page's static folder, from the command line: python3 tests/web/test_X.py FOLDER
 FOLDER = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build-web")
+
+
+def load_list(folder=FOLDER):
+    """What the page fetches itself, as index.html holds it: the files with their sizes, those
+    that come while the title is up, and the sheets' atlas."""
+    with open(os.path.join(folder, "index.html"), encoding="utf-8") as f:
+        m = re.search(r'<script type="application/json" id="load-list">(.*?)</script>', f.read(),
+                      re.S)
+    return json.loads(m.group(1))
 
 
 class BrowserCase(unittest.TestCase):

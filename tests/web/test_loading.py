@@ -16,7 +16,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_case import FOLDER, BrowserCase, Page, Server  # noqa: E402
+from browser_case import FOLDER, BrowserCase, Page, Server, load_list  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "tools", "web"))
@@ -60,7 +60,7 @@ class LoadingTest(BrowserCase):
                 return c.getImageData(0, 0, w, h).data;
             };
             const decode = async (url) => createImageBitmap(await (await fetch(url)).blob());
-            const load = await (await fetch('load.json')).json();
+            const load = JSON.parse(document.getElementById('load-list').textContent);
             const sheets = await Promise.all(load.atlas.sheets.map((s) => decode('assets/' + s)));
             const differ = [];
             for (const [name, [s, x, y, w, h]] of Object.entries(load.atlas.pictures)) {
@@ -102,10 +102,8 @@ class LoadingTest(BrowserCase):
                     break
             time.sleep(0.05)
         # The bar counts what the title waits for.
-        with open(os.path.join(FOLDER, "load.json")) as f:
-            load = json.load(f)
-        later = ["assets/" + s for s in load["atlas"]["later"]]
-        total = sum(n for f, n in load["files"].items() if f not in later)
+        load = load_list()
+        total = sum(n for f, n in load["files"].items() if f not in load["later"])
         self.assertTrue(seen and seen[-1][3], "the game never started")
         self.assertTrue(seen[-1][4], "the loading block stays over the game")
         values = [v for v, m, *_ in seen if m == total]
@@ -116,8 +114,11 @@ class LoadingTest(BrowserCase):
         self.assertEqual(values[-1], total)
 
     def test_a_file_that_fails_is_named_and_retry_loads_only_what_is_missing(self):
+        load = load_list()
+        later = ["/" + p for p in load["later"]]
+        own = ["/" + p for p in load["files"]]
         for broken in ("fonts/LiberationSans-Bold.woff2", "assets/pictures-title.png",
-                       "tassik.wasm", "load.json", "tassik.css", "shell.js"):
+                       "tassik.wasm"):
             with self.subTest(broken):
                 server = self.fresh()
                 server.failing.add("/" + broken)
@@ -128,8 +129,10 @@ class LoadingTest(BrowserCase):
                 self.assertIn(broken, what)
                 self.assertIn("404", why)
                 self.assertTrue(page.eval("document.activeElement.id === 'load-retry'"))
-                self.assertFalse(page.eval(
-                    "typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0"))
+                # What the title waits for holds it back; what comes while it is up does not.
+                self.assertEqual(page.eval(
+                    "typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0"),
+                    "/" + broken in later)
                 server.failing.clear()
                 before = collections.Counter(server.requests)
                 page.eval("document.getElementById('load-retry').click()")
@@ -139,15 +142,11 @@ class LoadingTest(BrowserCase):
                 self.assertEqual(page.eval(
                     "getComputedStyle(document.getElementById('menubar')).display"), "flex")
                 again = collections.Counter(server.requests) - before
-                # Only the file that failed is fetched again (after load.json, everything; the
-                # page's own script comes with the page again).
-                if broken not in ("load.json", "shell.js"):
-                    self.assertEqual(again["/" + broken], 1)
-                    with open(os.path.join(FOLDER, "load.json")) as f:
-                        own = ["/" + p for p in json.load(f)["files"]] + ["/load.json"]
-                    self.assertEqual([p for p in own if again[p] > 1 or
-                                      again[p] and p != "/" + broken and
-                                      p != "/assets/pictures-opaque.png"], [])
+                # Only the file that failed is fetched again, and what comes while the title
+                # is up for the first time.
+                self.assertEqual(again["/" + broken], 1)
+                self.assertEqual([p for p in own if again[p] > 1 or
+                                  again[p] and p != "/" + broken and p not in later], [])
                 # The browser itself reports the failed request; nothing else may go wrong.
                 self.assertEqual([e for e in page.console_errors()
                                   if not e.startswith("Failed to load resource")], [])
@@ -174,16 +173,46 @@ class LoadingTest(BrowserCase):
         self.assertEqual([e for e in page.console_errors()
                           if not e.startswith("Failed to load resource")], [])
 
+    def test_the_title_is_drawn_again_in_the_game_fonts_when_they_come(self):
+        name = "(e => [e.left, e.top, e.width, e.height])(TassikPage.describe('Force', 'nimi'))"
+        shot = """(([x, y, w, h]) => Array.from(TassikPage.front(0).getContext('2d')
+            .getImageData(x, y, w, h).data).join(','))(%s)""" % name
+        reference = self.tab(self.fresh())
+        self.started(reference)
+        want = reference.eval(shot)
+
+        server = self.fresh()
+        server.failing.update({"/fonts/LiberationSans-Regular.woff2",
+                               "/fonts/LiberationSans-Bold.woff2"})
+        page = self.tab(server)
+        page.wait_for("(e => !!e && !e.hidden)(document.getElementById('load-error'))")
+        self.assertTrue(self.element(page, "nimi")["visible"])
+        self.assertTrue(page.eval("TassikPage.firstFrameAt() > 0"))
+        page.eval("""(() => {
+            const lay = TassikPage.labelLayout;
+            window.laidOut = [];
+            TassikPage.labelLayout = (id, caption, ...rest) => {
+                window.laidOut.push(caption);
+                return lay(id, caption, ...rest);
+            };
+        })()""")
+        server.failing.clear()
+        page.eval("document.getElementById('load-retry').click()")
+        self.started(page)
+        page.wait_for("window.laidOut.includes('TASSIK')")
+        page.wait_for("%s === %s" % (shot, json.dumps(want)))
+        self.assertTrue(page.eval("document.fonts.check('bold 13px \"Liberation Sans\"')"))
+
     def test_a_finnish_browser_hears_the_loading_in_the_language_the_game_starts_in(self):
         server = self.fresh()
-        server.failing.add("/tassik.js")
+        server.failing.add("/tassik.wasm")
         agent = self.browser.send("Browser.getVersion")["userAgent"]
         page = self.tab(server, before=lambda p: p.send(
             "Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": "fi-FI,fi"}))
         page.wait_for("(e => !!e && !e.hidden)(document.getElementById('load-error'))")
         self.assertEqual(page.eval("document.documentElement.lang"), "en")
         self.assertEqual(page.eval("document.getElementById('load-what').textContent"),
-                         "Tassik could not load tassik.js.")
+                         "Tassik could not load tassik.wasm.")
         self.assertEqual(page.eval("document.getElementById('load-retry').textContent"), "Retry")
         self.assertTrue(page.eval(
             "document.getElementById('load-text').textContent.startsWith('Loading')"))
@@ -198,10 +227,7 @@ class LoadingTest(BrowserCase):
         self.addCleanup(server.close)
         page = self.tab(server)
         self.started(page)
-        with open(os.path.join(FOLDER, "load.json")) as f:
-            loaded = list(json.load(f)["files"])
-        code = [n for n in loaded + ["load.json", "shell.js", "tassik.css"]
-                if not n.endswith((".png", ".woff2"))]
+        code = [n for n in load_list()["files"] if not n.endswith((".png", ".woff2"))]
         self.assertEqual(sorted(set(code) - {p.lstrip("/") for p in server.compressed}), [])
         # What the browser made of each copy is the file itself, and the .gz copies hold it too.
         for name in code + ["index.html", "tassik-audio.wasm", "tassik-worklet.js"]:

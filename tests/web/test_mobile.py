@@ -109,7 +109,7 @@ class MobileTest(BrowserCase):
 
     def test_the_controls_are_the_games_own_in_its_language(self):
         # The page itself holds none of the controls' words or keys: the game declares them.
-        for name in ("index.html", "shell.js"):
+        for name in ("index.html",):
             with open(os.path.join(FOLDER, name), encoding="utf-8") as f:
                 text = f.read()
             for word in ("Acid", "Happo", "Walk forward", "Liiku eteen", "Uusi peli"):
@@ -326,9 +326,9 @@ class MobileTest(BrowserCase):
         [old] = self.offline_copy(page)
 
         def publish(text, write_it):
-            # A new sw.js listing a new shell.js, as the build writes them; the new shell.js
+            # A new sw.js listing a new worklet, as the build writes them; the new worklet
             # on the host too, or not yet.
-            path = os.path.join(folder, "shell.js")
+            path = os.path.join(folder, "tassik-worklet.js")
             with open(path, "rb") as f:
                 shell = f.read() + text.encode()
             if write_it:
@@ -340,17 +340,18 @@ class MobileTest(BrowserCase):
             version = hashlib.sha256(text.encode()).hexdigest()[:16]
             sw = re.sub(r"'tassik-[0-9a-f]+'", f"'tassik-{version}'", sw)
             digest = hashlib.sha256(shell).hexdigest()
-            sw = re.sub(r'\["shell.js", ?"[0-9a-f]+"\]', f'["shell.js","{digest}"]', sw)
+            sw = re.sub(r'\["tassik-worklet.js", ?"[0-9a-f]+"\]',
+                        f'["tassik-worklet.js","{digest}"]', sw)
             with open(sw_path, "w") as f:
                 f.write(sw)
             return "tassik-" + version
 
-        def cached_shell():
+        def cached_worklet():
             return page.eval("caches.keys().then(k => Promise.all(k.map(async n => "
-                             "[n, await (await (await caches.open(n)).match('shell.js'))"
+                             "[n, await (await (await caches.open(n)).match('tassik-worklet.js'))"
                              ".text()])))")
 
-        # Half-published: the host has not yet the shell.js that the new list names. The new
+        # Half-published: the host has not yet the worklet that the new list names. The new
         # copy is refused and the old one stays, whole.
         publish("\n// half-published\n", write_it=False)
         page.eval("navigator.serviceWorker.getRegistration().then(r => r.update())"
@@ -363,7 +364,7 @@ class MobileTest(BrowserCase):
         page.eval("navigator.serviceWorker.getRegistration().then(r => r.update())"
                   ".catch(() => null)")
         page.wait_for(f"caches.keys().then(k => k.length === 1 && k[0] === {new!r})", 10)
-        [(name, text)] = cached_shell()
+        [(name, text)] = cached_worklet()
         self.assertEqual(name, new)
         self.assertTrue(text.endswith("// next build\n"))
         page.send("Page.reload")

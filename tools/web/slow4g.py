@@ -14,7 +14,6 @@ Needs chromium.
 """
 import argparse
 import collections
-import json
 import os
 import statistics
 import sys
@@ -27,7 +26,7 @@ SLOW_4G = {"offline": False, "latency": 562.5, "downloadThroughput": 1.47e6 / 8,
            "uploadThroughput": 675e3 / 8}
 
 
-def run(server, files, show_list):
+def run(server, show_list):
     browser = Browser()
     try:
         page = Page(browser, 412, 823, scale=2.625, mobile=True, touch=True)
@@ -37,9 +36,8 @@ def run(server, files, show_list):
         page.send("Network.setBypassServiceWorker", {"bypass": True})
         page.navigate(server.url)
         page.wait_for("typeof TassikPage !== 'undefined' && TassikPage.firstFrameAt() > 0", 60)
-        # The pictures the title does not show come while it is up.
-        page.wait_for("%s.every((f) => performance.getEntriesByName(location.origin + '/' + f)"
-                      ".length)" % json.dumps(files), 60)
+        # The fonts and the pictures the title does not show come while it is up.
+        page.wait_for("TassikPage.complete()", 60)
         time.sleep(1.0)
         t = page.eval("""(() => {
             const nav = performance.getEntriesByType('navigation')[0];
@@ -62,6 +60,7 @@ def run(server, files, show_list):
               t["first"], t["loading"], t["title"], last, len(t["files"]) + 1,
               ", fetched twice: " + " ".join(twice) if twice else ", none twice"))
     if show_list:
+        print("    %-36s %5.0f .. %5.0f ms" % ("(the page)", 0, t["html"]))
         for name, start, end, size in sorted(t["files"], key=lambda f: f[1]):
             print("    %-36s %5.0f .. %5.0f ms  %7d bytes" % (name, start, end, size))
     return t["first"], t["loading"], t["title"], last, twice
@@ -75,9 +74,7 @@ def main():
     args = ap.parse_args()
     server = Server(os.path.abspath(args.folder))
     try:
-        with open(os.path.join(args.folder, "load.json")) as f:
-            files = list(json.load(f)["files"])
-        runs = [run(server, files, args.list) for _ in range(args.runs)]
+        runs = [run(server, args.list) for _ in range(args.runs)]
     finally:
         server.close()
     med = [statistics.median(r[i] for r in runs) for i in range(4)]

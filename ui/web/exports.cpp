@@ -57,6 +57,9 @@ EMSCRIPTEN_KEEPALIVE void web_close_window(int id) {
 EMSCRIPTEN_KEEPALIVE void web_repaint(int all) {
     if (auto* s = ui::web::Shell::instance()) s->Repaint(all != 0);
 }
+EMSCRIPTEN_KEEPALIVE void web_fonts_arrived() {
+    if (auto* s = ui::web::Shell::instance()) s->FontsArrived();
+}
 EMSCRIPTEN_KEEPALIVE void web_resized() {
     if (auto* s = ui::web::Shell::instance()) s->PageResized();
 }

@@ -1,9 +1,15 @@
 # Lays out the page's static folder: cmake -DOUT=... -DMADE=... -DPAGE=... -P page.cmake
-# MADE holds what the build made of assets/ and the fonts (sheets/, icons/, fonts/).
+# MADE holds what the build made of assets/ and the fonts (sheets/, icons/, fonts/), CODE the
+# game code (tassik.wasm and its glue, tassik.js).
 # A folder of an older build may hold files this one no longer has.
 file(REMOVE_RECURSE ${OUT}/assets ${OUT}/icons ${OUT}/fonts)
+file(GLOB stale ${OUT}/*.br ${OUT}/*.gz ${OUT}/shell.js ${OUT}/tassik.css ${OUT}/load.json
+  ${OUT}/tassik.js)
+if(stale)
+  file(REMOVE ${stale})
+endif()
 file(MAKE_DIRECTORY ${OUT}/assets ${OUT}/icons ${OUT}/fonts)
-file(COPY ${PAGE} DESTINATION ${OUT})
+file(COPY ${PAGE} ${CODE}/tassik.wasm ${CODE}/tassik.js DESTINATION ${OUT})
 file(GLOB sheets ${MADE}/sheets/*.png)
 file(COPY ${sheets} DESTINATION ${OUT}/assets)
 file(GLOB icons ${MADE}/icons/*.png)
@@ -35,11 +41,12 @@ else()
   file(COPY_FILE ${MADE}/shell.js ${OUT}/shell.js)
 endif()
 
-# What the page loads itself, with each file's size for the progress bar, and where each
-# picture sits on the sheets.
+# What the page loads itself, with each file's size for the progress bar, those of them that
+# come while the title is up (the fonts and the sheets the title does not show), and where
+# each picture sits on the sheets.
 set(loaded "")
 file(GLOB own RELATIVE ${OUT} ${OUT}/assets/*.png ${OUT}/fonts/*.woff2)
-list(APPEND own tassik.js tassik.wasm)
+list(APPEND own tassik.wasm)
 list(SORT own)
 foreach(f ${own})
   file(SIZE ${OUT}/${f} size)
@@ -48,14 +55,28 @@ endforeach()
 list(JOIN loaded "," loaded)
 file(READ ${MADE}/sheets/atlas.json atlas)
 string(STRIP "${atlas}" atlas)
-file(WRITE ${OUT}/load.json "{\"files\":{${loaded}},\"atlas\":${atlas}}\n")
+file(GLOB later RELATIVE ${OUT} ${OUT}/fonts/*.woff2)
+string(JSON sheets_later LENGTH "${atlas}" later)
+if(sheets_later GREATER 0)
+  math(EXPR last "${sheets_later} - 1")
+  foreach(i RANGE ${last})
+    string(JSON sheet GET "${atlas}" later ${i})
+    list(APPEND later assets/${sheet})
+  endforeach()
+endif()
+list(SORT later)
+list(TRANSFORM later REPLACE "(.+)" "\"\\1\"")
+list(JOIN later "," later)
+file(WRITE ${OUT}/load.json "{\"files\":{${loaded}},\"later\":[${later}],\"atlas\":${atlas}}\n")
+
+# The style sheet, the script, the load list and the game glue ride in index.html itself.
+execute_process(COMMAND ${PYTHON} ${ROOT}/tools/web/inline.py ${OUT} COMMAND_ERROR_IS_FATAL ANY)
 
 # The offline copy's list: every file of the page with its digest, and a version made of them
 # all, so that any change of any file makes a new cache.
 # Only the page's own files: the folder also holds the node replay runner and the build's marks.
 file(GLOB files RELATIVE ${OUT} ${OUT}/assets/* ${OUT}/icons/* ${OUT}/fonts/*)
-list(APPEND files index.html load.json shell.js tassik.css tassik.webmanifest tassik.js tassik.wasm
-  tassik-audio.wasm tassik-worklet.js)
+list(APPEND files index.html tassik.webmanifest tassik.wasm tassik-audio.wasm tassik-worklet.js)
 list(SORT files)
 set(entries "")
 set(all "")

@@ -230,6 +230,11 @@ void Shell::PageResized() {
     Repaint(true);
 }
 
+void Shell::FontsArrived() {
+    if (source_) ++source_->lettersGeneration;
+    Repaint(true);
+}
+
 void Shell::Repaint(bool all) {
     for (auto& w : windows_) {
         if (all) w->whole = true;

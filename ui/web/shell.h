@@ -59,6 +59,8 @@ class Shell : private ui::ShellPort {
     void PageResized();
     // Paints the windows on show now: what changed since their last paint, or all of it.
     void Repaint(bool all);
+    // The page's fonts are in: every label is laid out again in them.
+    void FontsArrived();
     // A window's element by name, as a line of JSON: what tests and tools read of the page.
     std::string Describe(const std::string& window, const std::string& element) const;
     // The hint of the topmost visible sprite at a point of a window's client area.

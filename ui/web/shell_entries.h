@@ -51,9 +51,11 @@ struct Shell::Source : ui::PaintSource {
     std::unordered_map<const ui::Picture*, Kept> pictures;
     std::unordered_map<int, Kept> letters;  // by the page's number of the label
     std::unordered_map<const ui::Label*, LabelEntry> labels;
+    std::uint32_t lettersGeneration = 0;
 
     const ui::Pixels32* PictureFor(const ui::Picture* picture) override;
     const ui::Pixels32* TextFor(const ui::Label& label, int& left, int& top) override;
+    std::uint32_t LettersGeneration() const override { return lettersGeneration; }
 };
 
 }  // namespace ui::web

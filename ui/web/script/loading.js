@@ -1,7 +1,8 @@
 // Start-up: the page fetches its files itself, so that it can count their bytes on the loading
 // bar and name a file that fails; a Retry fetches again only what is still missing. Then the
-// fonts, the title's pictures and the compiled game code are ready before the game runs; the
-// other pictures come while the title is up, and the player's input waits for them (Give).
+// title's pictures and the compiled game code are ready before the game runs; the fonts and
+// the other pictures come while the title is up (its name is drawn again in the game's face),
+// and the player's input waits for them (Give).
 
 const FONT_FILES = [
     ['fonts/LiberationSans-Regular.woff2', 'normal'],
@@ -9,7 +10,7 @@ const FONT_FILES = [
 ];
 const got = new Map();  // file -> its bytes, kept across a Retry
 const ready = {};       // what was made of them: sheets, fonts, the game code
-let list = null;        // load.json
+let list = null;        // the page's list of what it loads (load.json, in index.html)
 let loading = false;
 
 class LoadError extends Error {
@@ -64,29 +65,8 @@ async function Fetch(file, counted) {
     return bytes;
 }
 
-// The page's style sheet comes by its <link>, before the script runs; where it did not come,
-// every menu would show as plain text, so it is fetched here and put into the page.
-const StyleSheetHere = () => getComputedStyle($('loading')).position === 'fixed';
-
-async function LoadStyleSheet() {
-    if (StyleSheetHere()) return;
-    const bytes = await Fetch('tassik.css', () => {});
-    const style = document.createElement('style');
-    style.textContent = new TextDecoder().decode(bytes);
-    document.head.appendChild(style);
-}
-
 // Fetches every file not yet here, all at once, and makes of each what the page needs.
 async function Load() {
-    const styled = LoadStyleSheet().then(() => null, (e) => e);
-    if (!list) {
-        const bytes = await Fetch('load.json', () => {});
-        try {
-            list = JSON.parse(new TextDecoder().decode(bytes));
-        } catch (e) {
-            throw new LoadError('load.json', e.message);
-        }
-    }
     const files = Object.keys(list.files).filter((f) => !Later().includes(f));
     const total = files.reduce((sum, f) => sum + list.files[f], 0);
     const counts = new Map();
@@ -107,12 +87,12 @@ async function Load() {
     }));
     const failed = results.find((r) => r.status === 'rejected');
     if (failed) throw failed.reason;
-    const unstyled = await styled;
-    if (unstyled) throw unstyled;
 }
 
-// The sheets of the pictures the title does not show.
-const Later = () => list.atlas.later.map((f) => 'assets/' + f);
+// What comes while the title is up (load.json names them): the sheets of the pictures it does
+// not show, and the fonts, which the title can do without for a moment. On a phone's network
+// they are worth a quarter of a second more of the loading screen.
+const Later = () => list.later;
 
 // Every picture of the sheets that are in.
 function TakePictures() {
@@ -140,6 +120,11 @@ async function LoadLater() {
     }
     $('loading').hidden = true;
     TakePictures();
+    for (const [f] of FONT_FILES)
+        document.fonts.add(ready[f]);
+    // The labels' letters are laid out again in the fonts, and the menu bar may be as wide.
+    call('web_fonts_arrived');
+    Relayout();
     GiveHeld();
     Installable();
 }
@@ -163,8 +148,6 @@ async function Make(file, bytes) {
             ready[file] = await WebAssembly.compile(bytes).catch(() => {
                 throw Word('not the game code');
             });
-        } else {
-            ready[file] = URL.createObjectURL(new Blob([bytes], {type: 'text/javascript'}));
         }
     } catch (why) {
         got.delete(file);
@@ -192,9 +175,9 @@ async function Begin() {
         ShowError(e);
         return;
     }
-    for (const [f] of FONT_FILES)
-        document.fonts.add(ready[f]);
     TakePictures();
+    const glue = URL.createObjectURL(
+        new Blob([$('tassik-glue').textContent], {type: 'text/javascript'}));
     // The game lays out its page as soon as it runs: its parts are laid out, not yet shown.
     Wire();
     Module.instantiateWasm = (imports, done) => {
@@ -203,7 +186,7 @@ async function Begin() {
         return {};
     };
     const script = document.createElement('script');
-    script.src = ready['tassik.js'];
+    script.src = glue;
     document.body.appendChild(script);
 }
 
@@ -240,6 +223,7 @@ function Wire() {
 }
 
 function start() {
+    list = JSON.parse($('load-list').textContent);
     // The loading block speaks the language the game starts in, which index.html names.
     SetLanguage(document.documentElement.lang);
     ReadOptions();
